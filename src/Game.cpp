@@ -1,0 +1,7 @@
+#include "Game.h"
+
+#include "engine/Engine.h"
+
+void RegisterGameTypes() {
+    RegisterEngineTypes();
+}

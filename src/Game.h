@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+/// The scene that a launch opens.
+inline constexpr std::string_view firstScene = "game";
+
+/// Makes everything that Vantrel's content may name known to the loader.
+void RegisterGameTypes();

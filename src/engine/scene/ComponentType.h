@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/content/TypeInfo.h"
+#include "engine/scene/Component.h"
+
+/// A registered component class.
+struct ComponentType {
+    const TypeInfo* info;
+    std::unique_ptr<Component> (*create)();
+    uint8_t overrides;  // a bit for each `Callback`
+    int index = 0;      // in the order of registration
+};
+
+const ComponentType* AddComponentType(const ComponentType& type);
+std::span<const ComponentType* const> AllComponentTypes();
+
+/// Reports an unknown name, and then gives null.
+const ComponentType* ResolveComponentType(Reader& reader, SourcePlace place, std::string_view name);
+
+/// The address that a `FieldInfo` of the component's type counts from.
+inline void* WholeObject(Component& component) {
+    return dynamic_cast<void*>(&component);
+}
+
+inline const void* WholeObject(const Component& component) {
+    return dynamic_cast<const void*>(&component);
+}

@@ -1,0 +1,30 @@
+#include "playtest/AllocationCount.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local int64_t count = 0;
+}
+
+int64_t AllocationCount() {
+    return count;
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++count;
+    return std::malloc(size > 0 ? size : 1);
+}
+
+void* operator new(size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
