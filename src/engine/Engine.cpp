@@ -1,15 +1,18 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 
-// Built from the top down. The world comes last, so its components can use everything else until they are gone.
+// Built from the top down. The world comes last, so its components can use everything else until they are
+// gone.
 struct Engine::Systems {
+    AudioSystem audio;
     World world;
 
-    Systems(const Content& content, const EngineOptions& /*options*/) : world(content) {}
+    Systems(const Content& content, const EngineOptions& options) : audio(options), world(content) {}
 };
 
 Engine::Engine(const Content& content, const EngineOptions& options) {
@@ -50,12 +53,13 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
 
     // Camera and drawing
 
-    // Sound and video
+    run.audio.Update();
 
     run.world.EndFrame();
 }
 
 void RegisterEngineTypes() {
     RegisterContentTypes();
+    RegisterAudioTypes();
     RegisterSceneTypes();
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Files.h"
+
 class Content;
 
 /// How an engine meets the machine. The defaults touch nothing of it, which is what tests want.
@@ -16,7 +18,8 @@ struct EngineOptions {
     int width = 1280;  // pixels
     int height = 720;
     Sound sound = Sound::None;
-    std::filesystem::path preferencesFile;  // empty keeps the preferences in memory
+    std::filesystem::path mediaFolder = DataFolder() / "baked";  // of sounds, music and videos
+    std::filesystem::path preferencesFile;                       // empty keeps the preferences in memory
 };
 
 /// One launch of the game: owns every subsystem and runs them in order, a frame at a time.
