@@ -3,16 +3,22 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/devices/DeviceSystem.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/PlatformSystem.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 
 // Built from the top down. The world comes last, so its components can use everything else until they are
 // gone.
 struct Engine::Systems {
+    DeviceSystem devices;
+    PlatformSystem platform;  // whatever holds GL objects comes after this
     AudioSystem audio;
     World world;
 
-    Systems(const Content& content, const EngineOptions& options) : audio(options), world(content) {}
+    Systems(const Content& content, const EngineOptions& options)
+        : platform(options), audio(options), world(content) {}
 };
 
 Engine::Engine(const Content& content, const EngineOptions& options) {
@@ -21,7 +27,9 @@ Engine::Engine(const Content& content, const EngineOptions& options) {
     systems = std::make_unique<Systems>(content, options);
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    systems->platform.quitting.Raise();
+}
 
 void Engine::Open(std::string_view scene) {
     systems->world.RequestScene(scene);
@@ -32,7 +40,10 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
     Systems& run = *systems;
     Time::Advance(seconds);
 
-    // Devices and pointer events
+    run.platform.PollEvents();
+    run.devices.BeginFrame();
+
+    // Pointer events
 
     run.world.CallFirstFrames();
 
@@ -56,6 +67,16 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
     run.audio.Update();
 
     run.world.EndFrame();
+}
+
+void Engine::Run() {
+    PlatformSystem& platform = systems->platform;
+    FramePacer pacer;
+    while (!platform.quitRequested) {
+        const Draw draw = platform.IsVisible() ? Draw::Yes : Draw::No;
+        RunFrame(pacer.Wait(platform.targetFrameRate), draw);
+        if (draw == Draw::Yes) platform.Present();
+    }
 }
 
 void RegisterEngineTypes() {

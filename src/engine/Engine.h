@@ -1,26 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string_view>
 
+#include "engine/EngineOptions.h"
 #include "engine/base/Files.h"
 
 class Content;
-
-/// How an engine meets the machine. The defaults touch nothing of it, which is what tests want.
-struct EngineOptions {
-    enum class Display { None, Offscreen, Window };
-    enum class Sound { None, Loopback, Device };
-
-    uint64_t seed = 1;
-    Display display = Display::None;
-    int width = 1280;  // pixels
-    int height = 720;
-    Sound sound = Sound::None;
-    std::filesystem::path mediaFolder = DataFolder() / "baked";  // of sounds, music and videos
-    std::filesystem::path preferencesFile;                       // empty keeps the preferences in memory
-};
 
 /// One launch of the game: owns every subsystem and runs them in order, a frame at a time.
 /// Game code reaches the subsystems through their own headers, so only one engine may exist at once.
@@ -35,6 +21,8 @@ public:
     void Open(std::string_view scene);
     /// Whether a frame is drawn changes nothing else about it.
     void RunFrame(float seconds, Draw draw);
+    /// Runs and draws frames at the target rate until the game or the player quits.
+    void Run();
 
 private:
     struct Systems;
