@@ -59,8 +59,8 @@ public:
 
     /// "section/name" of every asset that no scene leads to.
     std::vector<std::string> UnusedAssets() const;
-    /// The registered components that no object carries.
-    std::vector<std::string> UnusedComponents() const;
+    /// Whether any authored object carries a component of this type.
+    bool Uses(const TypeInfo& type) const { return usedTypes.contains(&type); }
 
 private:
     friend class Reader;
@@ -69,6 +69,7 @@ private:
         std::unique_ptr<Asset> asset;
         const YamlNode* definition = nullptr;
         bool alwaysUsed = false;
+        bool broken = false;
         std::vector<const Entry*> uses;
     };
 
@@ -78,6 +79,8 @@ private:
     };
 
     const Entry* FindEntry(std::string_view section, std::string_view name) const;
+
+    std::vector<std::string_view> NamesIn(std::string_view section) const;
 
     const Content* base;
     std::deque<std::string> paths;

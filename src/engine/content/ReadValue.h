@@ -50,7 +50,12 @@ void ReadValue(Reader& reader, const YamlNode& node, std::vector<T>& values) {
     if (!reader.Expect(node, YamlNode::Kind::List)) return;
     values.clear();
     values.resize(node.children.size());
-    for (size_t i = 0; i < values.size(); ++i) ReadValue(reader, node.children[i], values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const YamlNode& item = node.children[i];
+        // A list that may have gaps holds optionals, so rules can trust every other one.
+        if (std::is_pointer_v<T> && item.IsNone()) reader.Error(item.place, "this list cannot hold 'none'");
+        ReadValue(reader, item, values[i]);
+    }
 }
 
 template <class T, size_t count>

@@ -41,7 +41,8 @@ public:
     /// A map with what its `extends` key names, from the given sections, merged underneath it.
     YamlNode Expand(const YamlNode& node, std::initializer_list<std::string_view> sections);
 
-    /// Runs once every asset has been read.
+    /// Runs once every asset has been read, unless this one or one that it uses has errors: a check may
+    /// trust that whatever is required is there.
     void Later(std::function<void()> check);
 
     void NoteUsed(const TypeInfo& type) { content.usedTypes.insert(&type); }
@@ -63,6 +64,8 @@ private:
     void Parse(std::string path, std::string_view text);
     void Declare(const YamlNode& document);
     void Declare(const Section& section, const YamlNode& definition);
+    void ForEachEntry(const std::function<void(const Section&, Content::Entry&)>& visit);
+    void RunLateChecks();
     const Content::Entry* ResolveEntry(std::initializer_list<std::string_view> sections, const YamlNode& name);
     void AddError(SourcePlace place, std::string message);
 
@@ -72,3 +75,11 @@ private:
     std::vector<const Content::Entry*> extending;
     std::vector<LateCheck> lateChecks;
 };
+
+/// The name of each item, for `Reader::UnknownName`.
+template <class Items, class Projection>
+std::vector<std::string_view> NamesOf(const Items& items, Projection nameOf) {
+    std::vector<std::string_view> names;
+    for (const auto& item : items) names.push_back(std::invoke(nameOf, item));
+    return names;
+}

@@ -88,6 +88,11 @@ constexpr ValueType MakeValueType() {
     type.isEmpty = [](const void* value) { return IsEmpty(*static_cast<const V*>(value)); };
     if constexpr (requires(V& value, const RefMap& copies) { RemapValue(value, copies); }) {
         type.remap = [](void* value, const RefMap& copies) { RemapValue(*static_cast<V*>(value), copies); };
+        type.assignPlain = []([[maybe_unused]] void* to, [[maybe_unused]] const void* from) {
+            if constexpr (Described<V>) DescriptionOf<V>().CopyPlainFields(to, from);
+        };
+    } else {
+        type.assignPlain = type.assign;
     }
     if constexpr (std::same_as<V, float> || std::same_as<V, Vec2> || std::same_as<V, Color>) {
         type.blend = [](void* to, const void* from, const void* towards, float t) {

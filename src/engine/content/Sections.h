@@ -46,3 +46,5 @@ void RegisterRecords() {
 
 /// The sections that belong to the loader itself: `palette`, `texts` and `records`.
 void RegisterContentTypes();
+/// Only `palette`, for tools that load without knowing the game's records.
+void RegisterPalette();

@@ -11,6 +11,8 @@ struct ValueType {
     std::shared_ptr<void> (*create)();
     void (*read)(Reader& reader, const YamlNode& node, void* value);
     void (*assign)(void* to, const void* from);
+    /// Assigns only the parts that hold no reference to an object.
+    void (*assignPlain)(void* to, const void* from);
     /// Points the value's references at copies; null when the type holds none.
     void (*remap)(void* value, const RefMap& copies);
     /// Null when the type has nothing between two values.

@@ -77,6 +77,7 @@ private:
     friend class CallbackList;
     friend class SceneObject;
     friend class Scheduler;
+    friend class TreeReader;
     friend class World;
 
     template <class Self>
@@ -107,7 +108,7 @@ private:
     bool created = false;
     bool running = false;
     bool hadFirstFrame = false;
-    bool doomed = false;
+    bool doomed = false;  // being removed
 };
 
 /// Set when `T` is registered.

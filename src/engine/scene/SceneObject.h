@@ -127,6 +127,7 @@ private:
     void Link(SceneObject* newParent);
     void UpdateWorldPose() const;
     void MarkMoved();
+    static void UpdateActivity(std::span<SceneObject* const> trees);
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void RestoreComponents();
@@ -139,7 +140,6 @@ private:
     bool isInWorld = false;  // as opposed to in a template, or on its way out
     bool watchesMoves = false;
     bool survivesSceneLoads = false;
-    bool doomed = false;
     uint32_t life = 0;
     int instanceNumber = 0;
     SceneObject* parent = nullptr;

@@ -36,3 +36,4 @@ struct Fragment final : Asset {
 };
 
 void ReadValue(Reader& reader, const YamlNode& node, Fragment& fragment);
+void ReadValue(Reader& reader, const YamlNode& node, SceneTemplate& scene);

@@ -1,0 +1,65 @@
+#include "engine/content/TypeInfo.h"
+
+#include <algorithm>
+
+#include "engine/content/Reader.h"
+
+void Problems::Add(std::string_view message) {
+    reader.Error(place, "{}: {}", subject, message);
+}
+
+const FieldInfo* TypeInfo::ResolveField(Reader& reader, SourcePlace place, std::string_view fieldName) const {
+    const auto found = std::ranges::find(fields, fieldName, &FieldInfo::name);
+    if (found != fields.end()) return &*found;
+    reader.UnknownName(place, fmt::format("{} field", name), fieldName, NamesOf(fields, &FieldInfo::name));
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::ResolveMethod(Reader& reader, SourcePlace place, std::string_view methodName) const {
+    if (const MethodInfo* method = FindMethod(methodName)) return method;
+    reader.UnknownName(place, fmt::format("{} method", name), methodName, NamesOf(methods, &MethodInfo::name));
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    const auto found = std::ranges::find(methods, methodName, &MethodInfo::name);
+    return found == methods.end() ? nullptr : &*found;
+}
+
+void TypeInfo::Read(Reader& reader, const YamlNode& node, void* object, std::string_view ownKey) const {
+    if (!reader.Expect(node, YamlNode::Kind::Map)) return;
+    for (const YamlNode& entry : node.children) {
+        if (!ownKey.empty() && entry.key == ownKey) continue;
+        if (const FieldInfo* field = ResolveField(reader, entry.place, entry.key)) {
+            field->type->read(reader, entry, field->In(object));
+        }
+    }
+    for (const FieldInfo& field : fields) {
+        if (!field.required || !field.type->isEmpty(field.In(object))) continue;
+        const YamlNode* given = node.Find(field.name);
+        const bool isUnknownName = given && !given->text.empty() && !given->IsNone();  // reported above
+        if (!isUnknownName) reader.Error(given ? given->place : node.place, "{} needs '{}'", name, field.name);
+    }
+}
+
+void TypeInfo::CheckLater(Reader& reader, SourcePlace place, const void* object) const {
+    if (checks.empty()) return;
+    reader.Later([this, &reader, place, object] {
+        Problems problems(reader, place, name);
+        for (const auto& check : checks) check(object, problems);
+    });
+}
+
+void TypeInfo::Copy(void* to, const void* from) const {
+    for (const FieldInfo& field : fields) field.type->assign(field.In(to), field.In(from));
+}
+
+void TypeInfo::Remap(void* object, const RefMap& copies) const {
+    for (const FieldInfo& field : fields) {
+        if (field.type->remap) field.type->remap(field.In(object), copies);
+    }
+}
+
+void TypeInfo::CopyPlainFields(void* to, const void* from) const {
+    for (const FieldInfo& field : fields) field.type->assignPlain(field.In(to), field.In(from));
+}
