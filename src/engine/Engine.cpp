@@ -6,6 +6,7 @@
 #include "engine/devices/DeviceSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
 
@@ -81,6 +82,7 @@ void Engine::Run() {
 
 void RegisterEngineTypes() {
     RegisterContentTypes();
+    RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterSceneTypes();
 }

@@ -29,7 +29,8 @@ const Content& GameContent() {
 std::vector<std::string> ContentErrors(std::string_view yaml) {
     const Content content(OverGameContent(yaml));
     std::vector<std::string> lines;
-    for (const ContentError& error : content.Errors()) lines.push_back(fmt::format("{}: {}", error.line, error.message));
+    for (const ContentError& error : content.Errors())
+        lines.push_back(fmt::format("{}: {}", error.line, error.message));
     return lines;
 }
 

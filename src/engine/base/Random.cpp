@@ -43,12 +43,26 @@ namespace {
 RandomGenerator generator;
 }
 
-void Seed(uint64_t seed) { generator = RandomGenerator(seed); }
-uint32_t Next() { return generator.Next(); }
-float Value() { return generator.Value(); }
-int Range(int min, int max) { return generator.Range(min, max); }
-float Range(float min, float max) { return generator.Range(min, max); }
-Vec2 InsideUnitCircle() { return generator.InsideUnitCircle(); }
-Vec2 InsideUnitSphere() { return generator.InsideUnitSphere(); }
+void Seed(uint64_t seed) {
+    generator = RandomGenerator(seed);
+}
+uint32_t Next() {
+    return generator.Next();
+}
+float Value() {
+    return generator.Value();
+}
+int Range(int min, int max) {
+    return generator.Range(min, max);
+}
+float Range(float min, float max) {
+    return generator.Range(min, max);
+}
+Vec2 InsideUnitCircle() {
+    return generator.InsideUnitCircle();
+}
+Vec2 InsideUnitSphere() {
+    return generator.InsideUnitSphere();
+}
 
 }  // namespace Random

@@ -54,8 +54,7 @@ public:
     explicit Ref(Handle handle) : handle(handle) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* target) : handle(target ? target->GetHandle() : Handle{}) {}
+    requires std::convertible_to<U*, T*> Ref(U* target) : handle(target ? target->GetHandle() : Handle{}) {}
 
     T* Get() const { return static_cast<T*>(Referable::Resolve(handle)); }
     T* operator->() const { return &**this; }
@@ -67,7 +66,9 @@ public:
     }
 
     explicit operator bool() const { return Referable::Resolve(handle) != nullptr; }
-    bool operator==(const Ref& other) const { return Referable::Resolve(handle) == Referable::Resolve(other.handle); }
+    bool operator==(const Ref& other) const {
+        return Referable::Resolve(handle) == Referable::Resolve(other.handle);
+    }
 
     Handle GetHandle() const { return handle; }
 

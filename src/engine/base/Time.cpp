@@ -20,16 +20,36 @@ struct Clock {
 
 }  // namespace
 
-float Delta() { return clock.delta; }
-float UnscaledDelta() { return clock.unscaledDelta; }
-double Now() { return clock.now; }
-double UnscaledNow() { return clock.unscaledNow; }
-int64_t FrameCount() { return clock.frameCount; }
-float Scale() { return clock.scale; }
-void SetScale(float scale) { clock.scale = std::max(scale, 0.0f); }
-float FixedStep() { return clock.fixedStep; }
-void SetFixedStep(float seconds) { clock.fixedStep = std::max(seconds, shortestStep); }
-void Reset() { clock = {}; }
+float Delta() {
+    return clock.delta;
+}
+float UnscaledDelta() {
+    return clock.unscaledDelta;
+}
+double Now() {
+    return clock.now;
+}
+double UnscaledNow() {
+    return clock.unscaledNow;
+}
+int64_t FrameCount() {
+    return clock.frameCount;
+}
+float Scale() {
+    return clock.scale;
+}
+void SetScale(float scale) {
+    clock.scale = std::max(scale, 0.0f);
+}
+float FixedStep() {
+    return clock.fixedStep;
+}
+void SetFixedStep(float seconds) {
+    clock.fixedStep = std::max(seconds, shortestStep);
+}
+void Reset() {
+    clock = {};
+}
 
 void Advance(float realSeconds) {
     clock.unscaledDelta = std::clamp(realSeconds, 0.0f, longestFrame);

@@ -22,9 +22,9 @@ struct ContentFile {
 
 /// What to load.
 struct ContentSources {
-    std::filesystem::path folder;    // every .yaml file under it, when set
-    std::vector<ContentFile> files;  // and these
-    const Content* base = nullptr;   // names that these sources lack are looked up here
+    std::filesystem::path folder;      // every .yaml file under it, when set
+    std::vector<ContentFile> files;    // and these
+    const Content* base = nullptr;     // names that these sources lack are looked up here
     bool skipUnknownSections = false;  // for tools that know only some kinds of asset
 };
 

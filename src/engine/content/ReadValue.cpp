@@ -87,8 +87,8 @@ void ReadValue(Reader& reader, const YamlNode& node, Color& value) {
     if (named) value = named->color;
 }
 
-int ReadChoice(Reader& reader, const YamlNode& node, std::string_view noun, std::span<const std::string_view> names,
-               int fallback) {
+int ReadChoice(Reader& reader, const YamlNode& node, std::string_view noun,
+               std::span<const std::string_view> names, int fallback) {
     if (!reader.Expect(node, YamlNode::Kind::Scalar)) return fallback;
     const auto found = std::ranges::find(names, node.text);
     if (found != names.end()) return static_cast<int>(found - names.begin());

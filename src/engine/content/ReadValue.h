@@ -6,7 +6,8 @@
 #include "engine/content/Reader.h"
 
 // How each type is written in content. To teach the loader another type, declare a `ReadValue` beside it;
-// if it holds a `Ref`, declare a `RemapValue(T&, const RefMap&)` too. A struct with a `Describe` needs neither.
+// if it holds a `Ref`, declare a `RemapValue(T&, const RefMap&)` too. A struct with a `Describe` needs
+// neither.
 
 void ReadValue(Reader& reader, const YamlNode& node, bool& value);
 void ReadValue(Reader& reader, const YamlNode& node, int& value);
@@ -27,9 +28,10 @@ int ReadChoice(Reader& reader, const YamlNode& node, std::string_view noun,
 bool ExpectCount(Reader& reader, const YamlNode& node, size_t count);
 
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadValue(Reader& reader, const YamlNode& node, Enum& value) {
-    value = static_cast<Enum>(ReadChoice(reader, node, typeName<Enum>, enumNames<Enum>, static_cast<int>(value)));
+    value =
+        static_cast<Enum>(ReadChoice(reader, node, typeName<Enum>, enumNames<Enum>, static_cast<int>(value)));
 }
 
 template <std::derived_from<Asset> T>

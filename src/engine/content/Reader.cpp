@@ -47,8 +47,8 @@ void Reader::AddError(SourcePlace place, std::string message) {
 void Reader::UnknownName(SourcePlace place, std::string_view noun, std::string_view name,
                          std::span<const std::string_view> valid) {
     if (valid.empty()) return Error(place, "unknown {} '{}'", noun, name);
-    const std::string_view nearest =
-        std::ranges::min(valid, {}, [&](std::string_view candidate) { return EditDistance(name, candidate); });
+    const std::string_view nearest = std::ranges::min(
+        valid, {}, [&](std::string_view candidate) { return EditDistance(name, candidate); });
     Error(place, "unknown {} '{}'; the nearest is '{}'", noun, name, nearest);
 }
 
@@ -63,7 +63,8 @@ bool Reader::Expect(const YamlNode& node, YamlNode::Kind kind) {
 bool Reader::ExpectKeys(const YamlNode& node, std::initializer_list<std::string_view> keys) {
     if (!Expect(node, YamlNode::Kind::Map)) return false;
     for (const YamlNode& entry : node.children) {
-        if (std::ranges::find(keys, entry.key) == keys.end()) UnknownName(entry.place, "key", entry.key, keys);
+        if (std::ranges::find(keys, entry.key) == keys.end())
+            UnknownName(entry.place, "key", entry.key, keys);
     }
     return true;
 }
@@ -73,7 +74,8 @@ const Asset* Reader::Resolve(std::string_view section, const YamlNode& name) {
     return entry ? entry->asset.get() : nullptr;
 }
 
-const Content::Entry* Reader::ResolveEntry(std::initializer_list<std::string_view> sections, const YamlNode& name) {
+const Content::Entry* Reader::ResolveEntry(std::initializer_list<std::string_view> sections,
+                                           const YamlNode& name) {
     if (!Expect(name, YamlNode::Kind::Scalar)) return nullptr;
     for (const std::string_view section : sections) {
         if (const Content::Entry* entry = content.FindEntry(section, name.text)) {
@@ -116,7 +118,8 @@ YamlNode Reader::Expand(const YamlNode& node, std::initializer_list<std::string_
             continue;
         }
         extending.push_back(base);
-        if (Expect(*base->definition, YamlNode::Kind::Map)) MergeInto(merged, Expand(*base->definition, sections));
+        if (Expect(*base->definition, YamlNode::Kind::Map))
+            MergeInto(merged, Expand(*base->definition, sections));
         extending.pop_back();
     }
     std::erase_if(own.children, [](const YamlNode& entry) { return entry.key == "extends"; });

@@ -66,7 +66,8 @@ private:
     void Declare(const Section& section, const YamlNode& definition);
     void ForEachEntry(const std::function<void(const Section&, Content::Entry&)>& visit);
     void RunLateChecks();
-    const Content::Entry* ResolveEntry(std::initializer_list<std::string_view> sections, const YamlNode& name);
+    const Content::Entry* ResolveEntry(std::initializer_list<std::string_view> sections,
+                                       const YamlNode& name);
     void AddError(SourcePlace place, std::string message);
 
     Content& content;

@@ -37,7 +37,8 @@ void Reader::ParseFiles() {
             if (file->path().extension() == ".yaml") found.push_back(file->path());
         }
         if (found.empty() || error) {
-            content.errors.push_back({sources.folder, 0, error ? error.message() : "no content in this folder"});
+            content.errors.push_back(
+                {sources.folder, 0, error ? error.message() : "no content in this folder"});
         }
     }
     std::ranges::sort(found);

@@ -10,7 +10,9 @@ template <class T>
 class Schema;
 
 template <class T>
-concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
+concept Described = requires(Schema<T>& schema) {
+    T::Describe(schema);
+};
 
 /// The description of a type, made on first use from a default-constructed probe.
 template <class T>
@@ -57,7 +59,9 @@ void RemapValue(T& value, const RefMap& copies) {
 }
 
 template <class T>
-concept Remappable = requires(T& value, const RefMap& copies) { RemapValue(value, copies); };
+concept Remappable = requires(T& value, const RefMap& copies) {
+    RemapValue(value, copies);
+};
 
 template <Remappable T>
 void RemapValue(std::vector<T>& values, const RefMap& copies) {
@@ -80,13 +84,16 @@ bool IsEmpty(const V& value) {
 template <class V>
 constexpr ValueType MakeValueType() {
     ValueType type{};
-    type.create = [] { return std::shared_ptr<void>(new V{}, +[](void* value) { delete static_cast<V*>(value); }); };
+    type.create = [] {
+        return std::shared_ptr<void>(
+            new V{}, +[](void* value) { delete static_cast<V*>(value); });
+    };
     type.read = [](Reader& reader, const YamlNode& node, void* value) {
         ReadValue(reader, node, *static_cast<V*>(value));
     };
     type.assign = [](void* to, const void* from) { *static_cast<V*>(to) = *static_cast<const V*>(from); };
     type.isEmpty = [](const void* value) { return IsEmpty(*static_cast<const V*>(value)); };
-    if constexpr (requires(V& value, const RefMap& copies) { RemapValue(value, copies); }) {
+    if constexpr (requires(V & value, const RefMap& copies) { RemapValue(value, copies); }) {
         type.remap = [](void* value, const RefMap& copies) { RemapValue(*static_cast<V*>(value), copies); };
         type.assignPlain = []([[maybe_unused]] void* to, [[maybe_unused]] const void* from) {
             if constexpr (Described<V>) DescriptionOf<V>().CopyPlainFields(to, from);
@@ -124,8 +131,9 @@ public:
     /// Lets event lists and animation events call a component's method.
     template <class Result, class Owner>
     void Method(std::string_view name, Result (Owner::*method)()) {
-        info.methods.push_back(
-            {name, nullptr, [method](Component& target, const void*) { (static_cast<T&>(target).*method)(); }});
+        info.methods.push_back({name, nullptr, [method](Component& target, const void*) {
+                                    (static_cast<T&>(target).*method)();
+                                }});
     }
 
     /// The argument may be of any type that a field may be; an asset may also be taken as `const T&`.
@@ -134,14 +142,15 @@ public:
         using Plain = std::remove_cvref_t<Argument>;
         constexpr bool isAsset = std::derived_from<Plain, Asset>;
         using Stored = std::conditional_t<isAsset, const Plain*, Plain>;
-        info.methods.push_back({name, &valueTypeOf<Stored>, [method](Component& target, const void* argument) {
-                                    const Stored& value = *static_cast<const Stored*>(argument);
-                                    if constexpr (isAsset) {
-                                        if (value) (static_cast<T&>(target).*method)(*value);
-                                    } else {
-                                        (static_cast<T&>(target).*method)(value);
-                                    }
-                                }});
+        info.methods.push_back(
+            {name, &valueTypeOf<Stored>, [method](Component& target, const void* argument) {
+                 const Stored& value = *static_cast<const Stored*>(argument);
+                 if constexpr (isAsset) {
+                     if (value) (static_cast<T&>(target).*method)(*value);
+                 } else {
+                     (static_cast<T&>(target).*method)(value);
+                 }
+             }});
     }
 
     /// An invariant, checked once all content has been read.

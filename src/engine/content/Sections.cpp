@@ -51,11 +51,13 @@ void ReadValue(Reader& reader, const YamlNode& node, TextAsset& asset) {
 }
 
 void AddSection(const Section& section) {
-    if (std::ranges::find(sections, section.name, &Section::name) == sections.end()) sections.push_back(section);
+    if (std::ranges::find(sections, section.name, &Section::name) == sections.end())
+        sections.push_back(section);
 }
 
 void AddRecordType(const RecordType& type) {
-    if (std::ranges::find(recordTypes, type.info, &RecordType::info) == recordTypes.end()) recordTypes.push_back(type);
+    if (std::ranges::find(recordTypes, type.info, &RecordType::info) == recordTypes.end())
+        recordTypes.push_back(type);
 }
 
 std::span<const Section> AllSections() {

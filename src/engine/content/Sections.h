@@ -27,21 +27,24 @@ std::span<const Section> AllSections();
 template <std::derived_from<Asset> T>
 void RegisterSection() {
     AddSection({.name = T::section,
-                .alwaysUsed = requires { requires T::alwaysUsed; },
-                .create = [](Reader&, const YamlNode&) -> std::unique_ptr<Asset> { return std::make_unique<T>(); },
-                .read =
-                    [](Reader& reader, const YamlNode& definition, Asset& asset) {
-                        if constexpr (Described<T>) {
-                            ReadValue(reader, reader.Expand(definition, {T::section}), static_cast<T&>(asset));
-                        } else {
-                            ReadValue(reader, definition, static_cast<T&>(asset));
-                        }
-                    }});
+                .alwaysUsed = requires { requires T::alwaysUsed;
+}
+, .create = [](Reader&, const YamlNode&) -> std::unique_ptr<Asset> { return std::make_unique<T>(); },
+  .read = [](Reader& reader, const YamlNode& definition, Asset& asset) {
+      if constexpr (Described<T>) {
+          ReadValue(reader, reader.Expand(definition, {T::section}), static_cast<T&>(asset));
+      } else {
+          ReadValue(reader, definition, static_cast<T&>(asset));
+      }
+  }
+});
 }
 
 template <std::derived_from<Record>... Types>
 void RegisterRecords() {
-    (AddRecordType({&DescriptionOf<Types>(), []() -> std::unique_ptr<Asset> { return std::make_unique<Types>(); }}), ...);
+    (AddRecordType(
+         {&DescriptionOf<Types>(), []() -> std::unique_ptr<Asset> { return std::make_unique<Types>(); }}),
+     ...);
 }
 
 /// The sections that belong to the loader itself: `palette`, `texts` and `records`.

@@ -15,9 +15,11 @@ const FieldInfo* TypeInfo::ResolveField(Reader& reader, SourcePlace place, std::
     return nullptr;
 }
 
-const MethodInfo* TypeInfo::ResolveMethod(Reader& reader, SourcePlace place, std::string_view methodName) const {
+const MethodInfo* TypeInfo::ResolveMethod(Reader& reader, SourcePlace place,
+                                          std::string_view methodName) const {
     if (const MethodInfo* method = FindMethod(methodName)) return method;
-    reader.UnknownName(place, fmt::format("{} method", name), methodName, NamesOf(methods, &MethodInfo::name));
+    reader.UnknownName(place, fmt::format("{} method", name), methodName,
+                       NamesOf(methods, &MethodInfo::name));
     return nullptr;
 }
 
@@ -38,7 +40,8 @@ void TypeInfo::Read(Reader& reader, const YamlNode& node, void* object, std::str
         if (!field.required || !field.type->isEmpty(field.In(object))) continue;
         const YamlNode* given = node.Find(field.name);
         const bool isUnknownName = given && !given->text.empty() && !given->IsNone();  // reported above
-        if (!isUnknownName) reader.Error(given ? given->place : node.place, "{} needs '{}'", name, field.name);
+        if (!isUnknownName)
+            reader.Error(given ? given->place : node.place, "{} needs '{}'", name, field.name);
     }
 }
 

@@ -26,7 +26,8 @@ public:
         YamlNode root{.kind = YamlNode::Kind::Map};
         if (!Next() || !Next() || event.type != YAML_DOCUMENT_START_EVENT || !Next()) return root;
         YamlNode parsed = ParseValue(0);
-        if (Next() && Next() && event.type != YAML_STREAM_END_EVENT) Fail(Line(), "a file holds one document");
+        if (Next() && Next() && event.type != YAML_STREAM_END_EVENT)
+            Fail(Line(), "a file holds one document");
         return failed ? root : parsed;
     }
 
@@ -37,7 +38,8 @@ private:
         if (failed) return false;
         yaml_event_delete(&event);
         if (!yaml_parser_parse(&parser, &event)) {
-            Fail(static_cast<int>(parser.problem_mark.line) + 1, parser.problem ? parser.problem : "not YAML");
+            Fail(static_cast<int>(parser.problem_mark.line) + 1,
+                 parser.problem ? parser.problem : "not YAML");
         }
         return !failed;
     }
@@ -47,11 +49,13 @@ private:
         if (depth > deepest) {
             Fail(Line(), "nested too deeply");
         } else if (event.type == YAML_SCALAR_EVENT) {
-            node.text.assign(reinterpret_cast<const char*>(event.data.scalar.value), event.data.scalar.length);
+            node.text.assign(reinterpret_cast<const char*>(event.data.scalar.value),
+                             event.data.scalar.length);
             node.quoted = event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE;
         } else if (event.type == YAML_SEQUENCE_START_EVENT) {
             node.kind = YamlNode::Kind::List;
-            while (Next() && event.type != YAML_SEQUENCE_END_EVENT) node.children.push_back(ParseValue(depth + 1));
+            while (Next() && event.type != YAML_SEQUENCE_END_EVENT)
+                node.children.push_back(ParseValue(depth + 1));
         } else if (event.type == YAML_MAPPING_START_EVENT) {
             node.kind = YamlNode::Kind::Map;
             while (Next() && event.type != YAML_MAPPING_END_EVENT) ParseEntry(node, depth + 1);

@@ -29,7 +29,8 @@ std::optional<Atlas> Atlas::Load(const std::filesystem::path& bakedFolder) {
         atlas.pages.push_back(std::move(*bitmap));
     }
     std::string name;
-    for (Place place; index >> std::quoted(name) >> place.page >> place.x >> place.y;) atlas.places[name] = place;
+    for (Place place; index >> std::quoted(name) >> place.page >> place.x >> place.y;)
+        atlas.places[name] = place;
     return atlas;
 }
 
@@ -40,6 +41,7 @@ bool Atlas::Save(const std::filesystem::path& bakedFolder) const {
         index << std::quoted(name) << ' ' << place.page << ' ' << place.x << ' ' << place.y << '\n';
     }
     bool saved = WriteFile(bakedFolder / indexFile, index.str());
-    for (size_t page = 0; page < pages.size(); ++page) saved = saved && pages[page].SavePng(PageFile(bakedFolder, page));
+    for (size_t page = 0; page < pages.size(); ++page)
+        saved = saved && pages[page].SavePng(PageFile(bakedFolder, page));
     return saved;
 }

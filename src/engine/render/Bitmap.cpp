@@ -9,7 +9,8 @@
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 }  // namespace
 
@@ -27,7 +28,8 @@ void Bitmap::Paste(const Bitmap& other, int x, int y) {
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
     const Surface loaded(IMG_Load(path.c_str()));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                 : nullptr);
     if (!surface) return std::nullopt;
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
@@ -39,7 +41,7 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
     constexpr int bytes = sizeof(Pixel);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
-                                                             bytes * 8, width * bytes, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(pixels.data()), width, height, bytes * 8, width * bytes, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }

@@ -51,7 +51,8 @@ int SvgAttribute(std::string_view document, std::string_view name) {
     const std::string opening = fmt::format(" {}=\"", name);
     const size_t start = element.find(opening);
     int value = 0;
-    if (start != std::string_view::npos) std::from_chars(element.begin() + start + opening.size(), element.end(), value);
+    if (start != std::string_view::npos)
+        std::from_chars(element.begin() + start + opening.size(), element.end(), value);
     return value;
 }
 
@@ -98,7 +99,8 @@ void ReadValue(Reader& reader, const YamlNode& node, Sprite& sprite) {
     ReadOption(reader, node, "pivot", fromTopLeft);
     sprite.pivot = {fromTopLeft.x, size.y - fromTopLeft.y};
 
-    if (std::min(sprite.width, sprite.height) < 1 || std::max(sprite.width, sprite.height) > largestSide - 2) {
+    if (std::min(sprite.width, sprite.height) < 1 ||
+        std::max(sprite.width, sprite.height) > largestSide - 2) {
         return reader.Error(node.place, "a sprite's width and height must be from 1 to {}", largestSide - 2);
     }
     const auto [left, top, right, bottom] = sprite.border;

@@ -10,7 +10,8 @@ void Component::SetEnabled(bool value) {
 }
 
 SequenceHandle Component::Start(Sequence sequence) {
-    return object->IsActive() ? World::Current().scheduler.Start(*this, std::move(sequence)) : SequenceHandle();
+    return object->IsActive() ? World::Current().scheduler.Start(*this, std::move(sequence))
+                              : SequenceHandle();
 }
 
 void Component::StopAllSequences() {

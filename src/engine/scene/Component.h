@@ -100,8 +100,8 @@ private:
 
     SceneObject* object = nullptr;
     const ComponentType* type = nullptr;
-    Ref<Component> authored;                 // the template's component that this one was copied from
-    uint32_t firstSequence = 0;              // see `Scheduler`
+    Ref<Component> authored;                // the template's component that this one was copied from
+    uint32_t firstSequence = 0;             // see `Scheduler`
     std::array<int, 3> listed{-1, -1, -1};  // its place in each `CallbackList`
     uint8_t overrides = 0;
     bool enabled = true;
@@ -133,7 +133,8 @@ T& SceneObject::Add() {
 }
 
 /// A reference to one life of a pooled object or its component: it also reads as empty once the object
-/// has been deactivated, even if it is active again since. For delayed steps that must not outlive their target.
+/// has been deactivated, even if it is active again since. For delayed steps that must not outlive their
+/// target.
 template <class T>
 class LifeRef {
 public:

@@ -22,7 +22,8 @@ YamlNode ParseArgument(const YamlNode& call, std::string_view text) {
     return list;
 }
 
-Component* ResolveComponent(Reader& reader, SourcePlace place, const SceneObject& object, const CallText& text) {
+Component* ResolveComponent(Reader& reader, SourcePlace place, const SceneObject& object,
+                            const CallText& text) {
     if (!text.type.empty()) {
         const ComponentType* type = ResolveComponentType(reader, place, text.type);
         Component* component = type ? object.Get(*type) : nullptr;
@@ -81,7 +82,8 @@ void EventList::Invoke() const {
 
 std::optional<EventList::Call> EventList::ReadCall(Reader& reader, const YamlNode& node) {
     const std::optional<CallText> text = CallText::Parse(reader, node);
-    SceneObject* object = text ? ResolveObject(reader, node.place, text->object.empty() ? "self" : text->object) : nullptr;
+    SceneObject* object =
+        text ? ResolveObject(reader, node.place, text->object.empty() ? "self" : text->object) : nullptr;
     if (!object) return std::nullopt;
 
     Call call{.target = object};
@@ -109,7 +111,8 @@ void ReadValue(Reader& reader, const YamlNode& node, EventList& list) {
     list.calls.clear();
     if (node.IsNone()) return;
     for (const YamlNode& item : node.IsList() ? std::span(node.children) : std::span(&node, 1)) {
-        if (std::optional<EventList::Call> call = EventList::ReadCall(reader, item)) list.calls.push_back(*call);
+        if (std::optional<EventList::Call> call = EventList::ReadCall(reader, item))
+            list.calls.push_back(*call);
     }
 }
 

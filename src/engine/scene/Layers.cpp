@@ -12,7 +12,9 @@ class NameTable {
 public:
     NameTable(std::string_view first, size_t capacity) : names{std::string(first)}, capacity(capacity) {}
 
-    bool HasRoomFor(std::string_view name) const { return names.size() < capacity || Find(name) < names.size(); }
+    bool HasRoomFor(std::string_view name) const {
+        return names.size() < capacity || Find(name) < names.size();
+    }
     std::string_view NameOf(uint8_t index) const { return names[index]; }
 
     uint8_t IndexOf(std::string_view name) {

@@ -13,19 +13,32 @@ concept Inherited = std::same_as<Method, void (Component::*)(Args...)>;
 /// A private override cannot be named here, which tells just as well that there is one.
 template <class T>
 constexpr uint8_t OverriddenCallbacks() {
-    const bool inherited[] = {
-        requires { { &T::OnFirstFrame } -> Inherited; },
-        requires { { &T::OnFrame } -> Inherited; },
-        requires { { &T::OnLateFrame } -> Inherited; },
-        requires { { &T::OnMoved } -> Inherited; },
-        requires { { &T::OnTriggerBegin } -> Inherited<Collider&>; },
-        requires { { &T::OnTriggerStay } -> Inherited<Collider&>; },
-        requires { { &T::OnTriggerEnd } -> Inherited<Collider&>; },
-    };
-    static_assert(std::size(inherited) == enumCount<Callback>);
-    uint8_t bits = 0;
-    for (int i = 0; i < enumCount<Callback>; ++i) bits |= inherited[i] ? 0 : 1 << i;
-    return bits;
+    const bool inherited[] = {requires {{&T::OnFirstFrame} -> Inherited;
+}
+, requires {
+    { &T::OnFrame } -> Inherited;
+}
+, requires {
+    { &T::OnLateFrame } -> Inherited;
+}
+, requires {
+    { &T::OnMoved } -> Inherited;
+}
+, requires {
+    { &T::OnTriggerBegin } -> Inherited<Collider&>;
+}
+, requires {
+    { &T::OnTriggerStay } -> Inherited<Collider&>;
+}
+, requires {
+    { &T::OnTriggerEnd } -> Inherited<Collider&>;
+}
+,
+};  // namespace detail
+static_assert(std::size(inherited) == enumCount<Callback>);
+uint8_t bits = 0;
+for (int i = 0; i < enumCount<Callback>; ++i) bits |= inherited[i] ? 0 : 1 << i;
+return bits;
 }
 
 template <class T>

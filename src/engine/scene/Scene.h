@@ -9,11 +9,13 @@ class Template;
 
 /// A copy of a template, placed in the world and named after it. If it is active, it gets `OnCreate` and
 /// `OnEnable` before this returns.
-SceneObject& Instantiate(const Template& source, Vec2 position, float rotation = 0, SceneObject* parent = nullptr);
+SceneObject& Instantiate(const Template& source, Vec2 position, float rotation = 0,
+                         SceneObject* parent = nullptr);
 /// A copy that keeps the template's own placement, relative to `parent`.
 SceneObject& Instantiate(const Template& source, SceneObject* parent = nullptr);
 /// The same for an object of the scene; only described fields are copied.
-SceneObject& Instantiate(const SceneObject& source, Vec2 position, float rotation = 0, SceneObject* parent = nullptr);
+SceneObject& Instantiate(const SceneObject& source, Vec2 position, float rotation = 0,
+                         SceneObject* parent = nullptr);
 SceneObject& Instantiate(const SceneObject& source, SceneObject* parent = nullptr);
 
 /// An empty, active object.

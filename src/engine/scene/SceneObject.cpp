@@ -57,7 +57,8 @@ void SceneObject::MarkMoved() {
 
 Pose SceneObject::DrawnPose() const {
     Pose pose = WorldPose();
-    for (const SceneObject* object = this; object; object = object->parent) pose.position += object->drawOffset;
+    for (const SceneObject* object = this; object; object = object->parent)
+        pose.position += object->drawOffset;
     return pose;
 }
 
@@ -96,7 +97,8 @@ SceneObject& SceneObject::Root() {
 
 SceneObject* SceneObject::Find(std::string_view descendantName) const {
     for (SceneObject* child : children) {
-        if (SceneObject* found = child->name == descendantName ? child : child->Find(descendantName)) return found;
+        if (SceneObject* found = child->name == descendantName ? child : child->Find(descendantName))
+            return found;
     }
     return nullptr;
 }
@@ -114,7 +116,8 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
         const Vec2 around = parent ? parent->WorldPose().scale : Vec2{1, 1};
         SetPosition(before.position);
         SetRotation(before.rotation);
-        if (around.x != 0 && around.y != 0) SetLocalScale({before.scale.x / around.x, before.scale.y / around.y});
+        if (around.x != 0 && around.y != 0)
+            SetLocalScale({before.scale.x / around.x, before.scale.y / around.y});
     }
     UpdateActivity();
 }

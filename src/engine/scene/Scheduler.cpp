@@ -64,7 +64,8 @@ bool Scheduler::IsDue(const Task& task) {
     // Without it, rounding would decide whether 0.1 s is six frames or seven.
     constexpr double tolerance = 0.00001;
     if (task.waitFrame == Time::FrameCount()) return false;
-    if (task.clock == Wait::Clock::Scaled) return Time::Delta() > 0 && Time::Now() + tolerance >= task.wakeTime;
+    if (task.clock == Wait::Clock::Scaled)
+        return Time::Delta() > 0 && Time::Now() + tolerance >= task.wakeTime;
     return Time::UnscaledNow() + tolerance >= task.wakeTime;
 }
 

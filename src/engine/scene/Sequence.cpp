@@ -18,7 +18,7 @@ public:
     void* Take(size_t size) {
         const size_t shelf = ShelfOf(size);
         if (shelf >= shelves.size()) shelves.resize(shelf + 1);
-        if (shelves[shelf].empty()) return ::operator new(shelf * sizeStep);
+        if (shelves[shelf].empty()) return ::operator new(shelf* sizeStep);
         void* frame = shelves[shelf].back();
         shelves[shelf].pop_back();
         ASAN_UNPOISON_MEMORY_REGION(frame, size);

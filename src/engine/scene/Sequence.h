@@ -52,7 +52,9 @@ public:
 
         std::coroutine_handle<> caller = std::noop_coroutine();
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() const { return {}; }
         ResumeCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}

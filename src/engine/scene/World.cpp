@@ -114,7 +114,8 @@ SceneObject& World::CopyTree(const SceneObject& source, SceneObject* parent) {
 }
 
 void World::RemapTree(SceneObject& object) {
-    for (const auto& component : object.components) component->type->info->Remap(WholeObject(*component), copies);
+    for (const auto& component : object.components)
+        component->type->info->Remap(WholeObject(*component), copies);
     for (SceneObject* child : object.children) RemapTree(*child);
 }
 
@@ -206,7 +207,8 @@ void World::DestroyObjects(std::span<const Ref<SceneObject>> objects) {
         isTypeAffected[component->type->index] = true;
     }
     for (size_t type = 0; type < byType.size(); ++type) {
-        if (isTypeAffected[type]) std::erase_if(byType[type], [](const Component* listed) { return listed->doomed; });
+        if (isTypeAffected[type])
+            std::erase_if(byType[type], [](const Component* listed) { return listed->doomed; });
     }
 
     for (SceneObject* tree : trees) std::erase(tree->parent ? tree->parent->children : roots, tree);
