@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* indexFile = "atlas/index.txt";
-
 std::filesystem::path PageFile(const std::filesystem::path& bakedFolder, size_t page) {
     return bakedFolder / fmt::format("atlas/page_{}.png", page);
 }

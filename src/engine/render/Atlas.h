@@ -9,6 +9,7 @@
 struct Atlas {
     static constexpr int pageSize = 2048;
     static constexpr int margin = 1;
+    static constexpr const char* indexFile = "atlas/index.txt";  // in the baked folder
 
     /// In pixels from the page's top-left corner, without the margin.
     struct Place {
