@@ -9,6 +9,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
+#include "engine/video/VideoSystem.h"
 
 // Built from the top down. The world comes last, so its components can use everything else until they are
 // gone.
@@ -16,10 +17,11 @@ struct Engine::Systems {
     DeviceSystem devices;
     PlatformSystem platform;  // whatever holds GL objects comes after this
     AudioSystem audio;
+    VideoSystem video;
     World world;
 
     Systems(const Content& content, const EngineOptions& options)
-        : platform(options), audio(options), world(content) {}
+        : platform(options), audio(options), video(options), world(content) {}
 };
 
 Engine::Engine(const Content& content, const EngineOptions& options) {
@@ -84,5 +86,6 @@ void RegisterEngineTypes() {
     RegisterContentTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterVideoTypes();
     RegisterSceneTypes();
 }

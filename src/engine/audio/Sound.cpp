@@ -27,7 +27,8 @@ void ReadLayer(Reader& reader, const YamlNode& node, Sound& sound) {
 }  // namespace
 
 void ReadValue(Reader& reader, const YamlNode& node, Sound& sound) {
-    if (!reader.ExpectKeys(node, {"recipe", "level"})) return;
+    if (!reader.ExpectKeys(node, {"recipe", "finish", "level"})) return;
+    if (const YamlNode* finish = node.Find("finish")) ReadValue(reader, *finish, sound.finish);
     ReadLevel(reader, node, sound.level);
     if (const YamlNode* recipe = node.Find("recipe")) {
         for (const YamlNode& layer : recipe->IsList() ? std::span(recipe->children) : std::span(recipe, 1)) {

@@ -16,6 +16,7 @@ struct Sound final : Asset {
     static constexpr std::string_view section = "sounds";
 
     std::vector<std::string> layers;  // each a chain of sox effects; they are mixed
+    std::string finish;               // sox effects for the mix
     float level = 0;                  // decibels from the standard loudness
 
     std::filesystem::path BakedFile() const { return "sounds/" + name + ".wav"; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+struct Video;
+class VideoDecoder;
+
+/// Finds the baked videos of the running engine for its players.
+class VideoSystem {
+public:
+    explicit VideoSystem(const EngineOptions& options);
+    ~VideoSystem();
+
+    /// Null after an error.
+    static std::unique_ptr<VideoDecoder> Open(const Video& video);
+
+private:
+    std::filesystem::path folder;
+};
+
+/// The section `videos`, and `VideoPlayer`.
+void RegisterVideoTypes();
