@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/EngineOptions.h"
-#include "engine/base/Files.h"
 
 class Content;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/base/Files.h"
 #include "engine/platform/Machine.h"
 
 /// How an engine meets the machine. The defaults touch nothing of it, which is what tests want.
@@ -15,6 +16,7 @@ struct EngineOptions {
     int width = 1280;  // pixels
     int height = 720;
     Sound sound = Sound::None;
-    std::filesystem::path preferencesFile;  // empty keeps the preferences in memory
+    std::filesystem::path mediaFolder = DataFolder() / "baked";  // of sounds, music and videos
+    std::filesystem::path preferencesFile;                       // empty keeps the preferences in memory
     Machine machine;  // what the game is told; a real window measures the hardware instead
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include <memory>
+
+#include "engine/EngineOptions.h"
 #include "engine/audio/Audio.h"
 
 class AudioSource;

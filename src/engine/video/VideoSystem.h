@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include <memory>
+
+#include "engine/EngineOptions.h"
 
 struct Video;
 class VideoDecoder;
