@@ -31,5 +31,8 @@ endfunction()
 
 function(vantrel_program target)
     add_executable(${target})
+    if(VANTREL_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/sanitizer/LeakChecking.cpp)
+    endif()
     vantrel_target(${target} ${ARGN})
 endfunction()

@@ -6,6 +6,7 @@
 #include "engine/devices/DeviceSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/preferences/PreferenceSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,7 @@
 // Built from the top down. The world comes last, so its components can use everything else until they are
 // gone.
 struct Engine::Systems {
+    PreferenceSystem preferences;
     DeviceSystem devices;
     PlatformSystem platform;  // whatever holds GL objects comes after this
     AudioSystem audio;
@@ -21,7 +23,7 @@ struct Engine::Systems {
     World world;
 
     Systems(const Content& content, const EngineOptions& options)
-        : platform(options), audio(options), video(options), world(content) {}
+        : preferences(options.preferencesFile), platform(options), audio(options), video(options), world(content) {}
 };
 
 Engine::Engine(const Content& content, const EngineOptions& options) {
@@ -44,6 +46,7 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
     Time::Advance(seconds);
 
     run.platform.PollEvents();
+    if (run.platform.JustLeftForeground()) run.preferences.Save();
     run.devices.BeginFrame();
 
     // Pointer events
@@ -70,6 +73,7 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
     run.audio.Update();
 
     run.world.EndFrame();
+    run.preferences.Update();
 }
 
 void Engine::Run() {

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,4 +29,11 @@ fs::path DataFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
     const fs::path inBuildTree = programFolder / "data";
     return fs::exists(inBuildTree, error) ? inBuildTree : programFolder.parent_path() / "share/vantrel";
+}
+
+fs::path UserDataFolder() {
+    const char* chosen = std::getenv("XDG_DATA_HOME");
+    if (chosen && fs::path(chosen).is_absolute()) return chosen;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share";
 }

@@ -13,3 +13,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Where the game's `content` and `baked` folders are, found from the running program's own place.
 std::filesystem::path DataFolder();
+
+/// Where this user's programs keep their saves.
+std::filesystem::path UserDataFolder();

@@ -1,5 +1,7 @@
 #include "engine/platform/Gamepads.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/devices/Devices.h"
 

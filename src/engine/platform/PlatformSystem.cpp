@@ -42,7 +42,7 @@ void PlatformSystem::PollEvents() {
     const Window::News news = window->PollEvents();
     size = window->Size();
     if (news.quitRequested) quitRequested = true;
-    if (news.leftForeground) leavingForeground.Raise();
+    leftForeground = news.leftForeground;
 }
 
 void PlatformSystem::Present() {

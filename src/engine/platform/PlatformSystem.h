@@ -24,6 +24,8 @@ public:
     /// Shows what was drawn into the default framebuffer.
     void Present();
 
+    /// Whether the player turned to another program before this frame.
+    bool JustLeftForeground() const { return leftForeground; }
     /// False while the window is minimised.
     bool IsVisible() const;
     /// Null unless the game is shown on a real display.
@@ -38,9 +40,9 @@ public:
     int targetFrameRate = 60;
     bool quitRequested = false;
     Signal<> quitting;
-    Signal<> leavingForeground;
 
 private:
     bool isReal;
+    bool leftForeground = false;
     std::unique_ptr<Window> window;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <utility>
+
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/Window.h"
 
