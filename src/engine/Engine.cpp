@@ -23,7 +23,11 @@ struct Engine::Systems {
     World world;
 
     Systems(const Content& content, const EngineOptions& options)
-        : preferences(options.preferencesFile), platform(options), audio(options), video(options), world(content) {}
+        : preferences(options.preferencesFile),
+          platform(options),
+          audio(options),
+          video(options),
+          world(content) {}
 };
 
 Engine::Engine(const Content& content, const EngineOptions& options) {
