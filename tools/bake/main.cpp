@@ -13,8 +13,7 @@ int Bake(const std::filesystem::path& contentFolder, const std::filesystem::path
     RegisterPalette();
     RegisterSection<Sprite>();
     const Content content({.folder = contentFolder, .skipUnknownSections = true});
-    for (const ContentError& error : content.Errors()) fmt::print(stderr, "{}\n", error.ToString());
-    if (!content.Errors().empty()) return EXIT_FAILURE;
+    if (!content.PrintErrors()) return EXIT_FAILURE;
 
     Oven oven(bakedFolder, BAKE_VERSION);
     BakeSprites(content, oven);

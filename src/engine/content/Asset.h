@@ -23,4 +23,6 @@ public:
 class Record : public Asset {
 public:
     static constexpr std::string_view section = "records";
+
+    std::string_view type;
 };

@@ -13,6 +13,11 @@ Content::Content(const ContentSources& sources) : base(sources.base) {
 
 Content::~Content() = default;
 
+bool Content::PrintErrors() const {
+    for (const ContentError& error : errors) fmt::print(stderr, "{}\n", error.ToString());
+    return errors.empty();
+}
+
 const Asset* Content::Find(std::string_view section, std::string_view name) const {
     const Entry* entry = FindEntry(section, name);
     return entry ? entry->asset.get() : nullptr;

@@ -37,6 +37,8 @@ public:
 
     /// Sorted by file and line. Content with errors must not be played.
     std::span<const ContentError> Errors() const { return errors; }
+    /// Writes each error to the standard error stream; true when there is none.
+    [[nodiscard]] bool PrintErrors() const;
 
     /// Null when there is no such asset of that kind.
     template <class T>
@@ -56,6 +58,11 @@ public:
 
     const Asset* Find(std::string_view section, std::string_view name) const;
     std::vector<const Asset*> All(std::string_view section) const;
+
+    /// Where an asset that exists is defined.
+    SourcePlace PlaceOf(std::string_view section, std::string_view name) const {
+        return FindEntry(section, name)->definition->place;
+    }
 
     /// "section/name" of every asset that no scene leads to.
     std::vector<std::string> UnusedAssets() const;

@@ -31,6 +31,7 @@ std::unique_ptr<Asset> CreateRecord(Reader& reader, const YamlNode& definition) 
 void ReadRecord(Reader& reader, const YamlNode& definition, Asset& asset) {
     const YamlNode record = reader.Expand(definition, {Record::section});
     const TypeInfo& info = *ResolveRecordType(reader, record)->info;
+    static_cast<Record&>(asset).type = info.name;
     void* whole = dynamic_cast<void*>(&asset);
     info.Read(reader, record, whole, "type");
     info.CheckLater(reader, record.place, whole);

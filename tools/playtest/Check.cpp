@@ -1,0 +1,46 @@
+#include <chrono>
+
+#include "engine/content/Content.h"
+#include "engine/scene/ComponentType.h"
+#include "playtest/Commands.h"
+#include "playtest/Report.h"
+
+namespace {
+
+struct Kind {
+    std::string_view key;
+    std::string_view name;  // of a record type or a section
+};
+
+constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},         {"guns", "WeaponSO"},   {"items", "ItemSO"},
+                                {"upgrades", "PlayerPrefsSO"}, {"enemies", "EnemySO"}, {"levels", "LevelSO"},
+                                {"dialogues", "DialogueData"}};
+constexpr std::string_view countedSections[] = {"sprites", "sounds", "music"};
+
+std::vector<std::string> UnusedComponents(const Content& content) {
+    std::vector<std::string> names;
+    for (const ComponentType* type : AllComponentTypes()) {
+        if (!content.Uses(*type->info)) names.emplace_back(type->info->name);
+    }
+    return names;
+}
+
+}  // namespace
+
+int CheckCommand(const std::filesystem::path& contentFolder) {
+    const auto start = std::chrono::steady_clock::now();
+    const Content content({.folder = contentFolder});
+    const std::chrono::duration<double, std::milli> loadTime = std::chrono::steady_clock::now() - start;
+    const bool isSound = content.PrintErrors();
+
+    Report report;
+    report.Number("errors", content.Errors().size()).Number("load_ms", loadTime.count());
+    const std::vector<const Record*> records = content.All<Record>();
+    for (const Kind& kind : recordKinds)
+        report.Number(kind.key, std::ranges::count(records, kind.name, &Record::type));
+    for (const std::string_view section : countedSections)
+        report.Number(section, content.All(section).size());
+    report.List("unused_components", UnusedComponents(content))
+        .List("unused_content", content.UnusedAssets());
+    return report.Finish(isSound);
+}
