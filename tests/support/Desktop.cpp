@@ -65,8 +65,9 @@ std::string Process::Output() const {
 
 // The server picks a free display number itself, and keeps its picture in a file.
 Desktop::Desktop()
-    : server(fmt::format("Xvfb -displayfd 3 -noreset -screen 0 {0}x{1}x24 -fbdir '{2}' 3>'{2}/number'", width,
-                         height, folder.path.string())) {
+    : server(
+          fmt::format("Xvfb -displayfd 3 -noreset -nocursor -screen 0 {0}x{1}x24 -fbdir '{2}' 3>'{2}/number'",
+                      width, height, folder.path.string())) {
     std::string number;
     const auto serverIsUp = [&] {
         return (number = ReadFile(folder.path / "number").value_or("")).ends_with('\n');
