@@ -7,6 +7,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/preferences/PreferenceSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@ struct Engine::Systems {
     PreferenceSystem preferences;
     DeviceSystem devices;
     PlatformSystem platform;  // whatever holds GL objects comes after this
+    RenderSystem render;
     AudioSystem audio;
     VideoSystem video;
     World world;
@@ -25,6 +27,7 @@ struct Engine::Systems {
     Systems(const Content& content, const EngineOptions& options)
         : preferences(options.preferencesFile),
           platform(options),
+          render(content, options),
           audio(options),
           video(options),
           world(content) {}
@@ -45,7 +48,7 @@ void Engine::Open(std::string_view scene) {
     systems->world.EndFrame();
 }
 
-void Engine::RunFrame(float seconds, Draw /*draw*/) {
+void Engine::RunFrame(float seconds, Draw draw) {
     Systems& run = *systems;
     Time::Advance(seconds);
 
@@ -72,7 +75,8 @@ void Engine::RunFrame(float seconds, Draw /*draw*/) {
 
     // Interface layout
 
-    // Camera and drawing
+    run.render.MoveCameras();
+    if (draw == Draw::Yes) run.render.Draw();
 
     run.audio.Update();
 
@@ -88,6 +92,10 @@ void Engine::Run() {
         RunFrame(pacer.Wait(platform.targetFrameRate), draw);
         if (draw == Draw::Yes) platform.Present();
     }
+}
+
+Bitmap Engine::Screenshot() {
+    return systems->render.Screenshot();
 }
 
 void RegisterEngineTypes() {

@@ -6,6 +6,7 @@
 #include "engine/EngineOptions.h"
 
 class Content;
+struct Bitmap;
 
 /// One launch of the game: owns every subsystem and runs them in order, a frame at a time.
 /// Game code reaches the subsystems through their own headers, so only one engine may exist at once.
@@ -22,6 +23,9 @@ public:
     void RunFrame(float seconds, Draw draw);
     /// Runs and draws frames at the target rate until the game or the player quits.
     void Run();
+
+    /// The last drawn frame, at the window's size. Empty without a display.
+    Bitmap Screenshot();
 
 private:
     struct Systems;

@@ -14,6 +14,9 @@ enum class Surface {
 /// The window's height in canvas units. Its width follows from its shape.
 inline constexpr float canvasHeight = 1080;
 
+/// The size of one pixel of the art, in a surface's units.
+float ArtPixel(Surface surface);
+
 /// Back to front.
 enum class SortingLayer { Backdrop, Scenery, Default, Terrain, Effects, Foreground, Interface };
 

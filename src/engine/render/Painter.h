@@ -44,6 +44,17 @@ constexpr Quad MakeQuad(const Rect& area, const Rect& texels, Color color = {}) 
              {{area.min.x, area.max.y}, texels.min, color}}};
 }
 
+/// A quad given in the space of `pose`, moved to the space that the pose is placed in.
+inline Quad PlaceQuad(Quad quad, const Pose& pose) {
+    for (Vertex& corner : quad) corner.position = pose.Apply(corner.position);
+    return quad;
+}
+
+/// The nearest point of a square grid.
+inline Vec2 RoundToSteps(Vec2 point, float step) {
+    return Vec2{std::round(point.x / step), std::round(point.y / step)} * step;
+}
+
 /// What drawables paint with. Later quads cover earlier ones, and those out of view are dropped. Quads in a
 /// row that share a texture, a material, its parameters and a clip make one draw call; all the sprites of an
 /// atlas page share a texture.
@@ -65,8 +76,16 @@ public:
     void Draw(Picture picture, const Quad& quad);
     /// A whole sprite with its pivot at `pose`; at scale 1, `pixelsPerUnit` of its pixels make one unit.
     void Draw(const Sprite& sprite, const Pose& pose, Color color = {});
+    /// Fills `area`, given in the space of `pose`, with copies of a sprite. One has its bottom left at
+    /// `start`.
+    void DrawTiled(const Sprite& sprite, const Pose& pose, const Rect& area, Vec2 start, Color color = {});
+
+    /// The smallest rectangle in the space of `pose` that holds the view.
+    Rect ViewFrom(const Pose& pose) const;
 
 private:
+    void AddToBatch(const Texture& texture);
+
     DrawList& list;
     Rect view;
     float pixelSize;

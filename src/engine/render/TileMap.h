@@ -2,6 +2,7 @@
 
 #include "engine/render/Drawable.h"
 
+enum class TileRole;
 struct Tileset;
 
 /// The rows of a tile map as content writes them: a block of characters, top row first.
@@ -55,6 +56,9 @@ private:
 
     uint32_t revision = 0;
 };
+
+/// What the neighbours of a solid cell make of it.
+TileRole RoleOfSolid(const TileMap& map, int x, int y);
 
 void ReadValue(Reader& reader, const YamlNode& node, TileRows& rows);
 void ReadValue(Reader& reader, const YamlNode& node, TileLegend& legend);

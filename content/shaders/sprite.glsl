@@ -1,0 +1,4 @@
+// The picture, tinted.
+vec4 Shade() {
+    return Picture() * vTint;
+}
