@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -34,8 +33,7 @@ void Play(const Content& content) {
 int main() try {
     RegisterGameTypes();
     const Content content(GameSources());
-    for (const ContentError& error : content.Errors()) fmt::print(stderr, "{}\n", error.ToString());
-    if (!content.Errors().empty()) return EXIT_FAILURE;
+    if (!content.PrintErrors()) return EXIT_FAILURE;
     Play(content);
     return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {

@@ -1,0 +1,5 @@
+#include "core/CoreComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterCoreComponents() {}

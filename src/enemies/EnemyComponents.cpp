@@ -1,0 +1,5 @@
+#include "enemies/EnemyComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterEnemyComponents() {}

@@ -1,0 +1,5 @@
+#include "input/InputComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterInputComponents() {}

@@ -1,0 +1,5 @@
+#include "interface/InterfaceComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterInterfaceComponents() {}

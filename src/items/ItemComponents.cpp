@@ -1,0 +1,5 @@
+#include "items/ItemComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterItemComponents() {}

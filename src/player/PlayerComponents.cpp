@@ -1,0 +1,5 @@
+#include "player/PlayerComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterPlayerComponents() {}

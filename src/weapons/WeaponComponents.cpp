@@ -1,0 +1,5 @@
+#include "weapons/WeaponComponents.h"
+
+#include "engine/scene/Register.h"
+
+void RegisterWeaponComponents() {}

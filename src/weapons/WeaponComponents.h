@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components and records of this subsystem known to content.
+void RegisterWeaponComponents();
