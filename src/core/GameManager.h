@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/scene/Component.h"
+
+class AudioSource;
+class Bullet;
+class CameraRig;
+class CameraShake;
+class Enemy;
+class GamepadListSelector;
+class Template;
+struct Music;
+struct Sprite;
+struct WeaponSO;
+
+/// The centre of the game's scene: time, camera shake, music, reloads and the gates that many rules read.
+class GameManager final : public Component {
+public:
+    static inline Ref<GameManager> instance;
+
+    Ref<CameraRig> virtualCamera;
+    Ref<CameraShake> virtualCameraNoise;
+    Ref<AudioSource> musicPlayer;
+    const Template* customText = nullptr;
+    const Sprite* boneSpike = nullptr;
+
+    float difficulty = 1;  // 1 is normal and 2 is hard
+
+    // Time
+    float otimescale = 1;              // the scale at which the game normally runs
+    float baseFixedDeltaTime = 0.04f;  // the physics step at that scale
+    float enemyHitFreeze = 0.05f;      // seconds of hit-stop
+    float playerHitFreeze = 0.1f;
+    bool isFrozen = false;
+
+    // Gates
+    bool dialogueStarted = false;
+    bool canTalk = true;                                 // something to talk to or pick up is in reach
+    Vec2 forceMovement;                                  // unless zero, it steers the player
+    std::vector<Ref<GamepadListSelector>> gamepadLists;  // the open menus; only the last one navigates
+
+    // Picking up a gun
+    const WeaponSO* insideWeapon = nullptr;     // the gun of the chest that the player stands at
+    bool pressedInteract = false;               // the press that asked for it is still held
+    bool canPickupWeapon = false;               // for the chest to act on, and clear
+    std::vector<Ref<SceneObject>> pickupIcons;  // a prompt for each layout of the controls
+    Ref<SceneObject> pickupIcon;                // that of the layout in use
+
+    // Tallies of the run
+    float weaponDropPity = 0.03f;  // the chance that a kill drops a weapon box
+    int critHit = 0;               // critical hits in a row
+    int droneCount = 0;
+    int vultureCorpseEaten = 0;
+
+    static void Describe(Schema<GameManager>& schema);
+
+    /// Stops time for that many real seconds. One that is asked for during another is dropped.
+    void Freeze(float seconds);
+    void ShakeCamera(float intensity, float frequency, float duration);
+    void ResetCameraOrto();
+    /// Null stops the music. The piece that is already on carries on at its own pitch.
+    void PlayMusic(const Music* clip, float pitch = 1);
+    void ShowCustomText(std::string_view text, Vec2 position);
+
+    void PickUpWeapon();
+    void ChangeDifficulty();
+    static void IncreasePlayerPref(std::string_view key, int value);
+
+    /// Back to the hub.
+    void Restart();
+    /// Back to the title.
+    void RestartGame();
+
+    // Combat
+
+    /// Among all active enemies, charmed and dying ones too; null without any.
+    static Enemy* FindNearestEnemy(Vec2 origin);
+    static void RotateToTarget(SceneObject& object, const SceneObject* target);
+    static float ScalingDamage(float base, float stat, float scaling) { return base * (1 + stat * scaling); }
+    static void DealDamageToRandomEnemy(float damage);
+    static void DealDamageToAllEnemies(float damage, const Template* effect = nullptr);
+    /// Gives the bullet the properties of the round that the gun is firing.
+    static void ApplyBulletProperties(Bullet& bullet);
+    /// A pooled object that faces the target; null without a target.
+    static SceneObject* SpawnWithRotation(const Template& source, Vec2 position, const Enemy* target);
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void ResetTime();
+    Sequence HitStop(float seconds);
+    void ResumeAfterHitStop();
+    Sequence Shake(float amplitude, float frequency, float seconds);
+    void ReadInteract();
+    void ChoosePickupIcon();
+
+    Subscription quitting;
+};
