@@ -88,7 +88,9 @@ TileRole RoleOfSolid(const TileMap& map, int x, int y) {
     };
     const int side = LooksOpen(map, x - 1, y) ? 1 : LooksOpen(map, x + 1, y) ? 2 : 0;
     const TileRole role = roles[LooksOpen(map, x, y + 1)][LooksOpen(map, x, y - 1)][side];
-    return role == fill && LooksOpen(map, x, y + 2) ? shallow : role;
+    if (role != fill) return role;
+    const bool isInsideCorner = LooksOpen(map, x - 1, y + 1) || LooksOpen(map, x + 1, y + 1);
+    return isInsideCorner || LooksOpen(map, x, y + 2) ? shallow : fill;
 }
 
 void ReadValue(Reader& reader, const YamlNode& node, TileRows& rows) {

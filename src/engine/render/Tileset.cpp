@@ -5,7 +5,7 @@
 
 namespace {
 
-/// The role that stands in for one without sprites. Every chain of solid roles passes `fill` and `ledge`.
+/// The role that stands in for one without sprites. Solid roles all lead into the ring fill, ledge, top.
 TileRole StandIn(TileRole role) {
     using enum TileRole;
     switch (role) {

@@ -19,7 +19,7 @@ enum class TileRole {
     bottom,
     bottomLeft,
     bottomRight,
-    shallow,  // enclosed, just under a floor
+    shallow,  // enclosed, just under a floor or at the foot of a wall
     fill,     // enclosed, deeper down
     ledge,    // open above and below
     ledgeLeft,

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
@@ -240,17 +241,19 @@ TEST(Drawing, GradesTheWorldButNotTheScreen) {
     EXPECT_THAT(stage.At({-2, 0}), Resembles(Pixel{128, 0, 0}));
 }
 
-TEST(Drawing, ClipsAndStaysUprightAtEveryRenderScale) {
+TEST(Drawing, ClipsAndStaysUprightAtEveryRenderScaleAndResolution) {
     Stage stage(R"(a: {Patch: {color: "#ff0000", clip: [0, 0, 5, 5]}},
                    b: {Patch: {color: "#00ff00", surface: Screen, area: [-1080, 270, -540, 540]}})");
-    for (const float scale : {1.0f, 0.7f}) {
+    for (const auto& [scale, height, drawCalls] :
+         {std::tuple(1.0f, 192, 2), {0.7f, 192, 3}, {1.0f, 100, 3}, {0.7f, 100, 4}}) {
+        Screen::SetResolution({2 * height, height}, true);
         Rendering::SetRenderScale(scale);
         stage.Shoot();
         EXPECT_EQ(stage.At({0.5f, 0.5f}), red);
         EXPECT_EQ(stage.At({0.5f, -0.5f}), black);
         EXPECT_EQ(stage.At({-0.5f, 0.5f}), black);
         EXPECT_EQ(stage.At({-3, 1.5f}), green);
-        EXPECT_EQ(Rendering::LastFrame().drawCalls, scale == 1 ? 2 : 3);
+        EXPECT_EQ(Rendering::LastFrame().drawCalls, drawCalls);
     }
 }
 
