@@ -4,6 +4,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/devices/DeviceSystem.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/preferences/PreferenceSystem.h"
@@ -22,6 +24,7 @@ struct Engine::Systems {
     RenderSystem render;
     AudioSystem audio;
     VideoSystem video;
+    PhysicsSystem physics;
     World world;
 
     Systems(const Content& content, const EngineOptions& options)
@@ -30,6 +33,7 @@ struct Engine::Systems {
           render(content, options),
           audio(options),
           video(options),
+          physics(content),
           world(content) {}
 };
 
@@ -60,18 +64,19 @@ void Engine::RunFrame(float seconds, Draw draw) {
 
     run.world.CallFirstFrames();
 
-    // Physics steps with their contacts
+    run.physics.RunSteps();
 
     run.world.CallFrames();
     run.world.ResumeSequences();
 
     // Animators
 
-    // Path agents
+    Navigation::StepAgents();
 
     // Particles
 
     run.world.CallLateFrames();
+    run.physics.Interpolate();
 
     // Interface layout
 
@@ -103,5 +108,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterVideoTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterSceneTypes();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-struct BodyState;
+class BodyState;
 
 /// Moves its object in the physics step, with the solid colliders on it and below it as its shape.
 /// Setting the object's position teleports it.
@@ -48,8 +48,7 @@ public:
     bool IsAsleep() const { return asleep; }
 
 private:
-    friend class Solver;
-    friend struct BodyState;
+    friend class BodyState;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -38,7 +38,7 @@ private:
 /// Questions about the running colliders, triggers and solids alike, where they are at this moment.
 namespace Physics {
 
-/// `direction` may have any length but 0. A ray that starts inside a collider hits it at once, unless
+/// `direction` may have any length. A ray that starts inside a collider hits it at once, unless
 /// that collider is on one of the layers that it `escapes`, as a piercing beam does its last victim.
 std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers,
                               LayerMask escapes = {});
