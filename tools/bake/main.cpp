@@ -3,20 +3,31 @@
 #include <fmt/core.h>
 
 #include "bake/Oven.h"
+#include "bake/Sounds.h"
 #include "bake/Sprites.h"
+#include "bake/Tunes.h"
+#include "bake/Videos.h"
+#include "engine/audio/Sound.h"
 #include "engine/content/Sections.h"
 #include "engine/render/Sprite.h"
+#include "engine/video/Video.h"
 
 namespace {
 
 int Bake(const std::filesystem::path& contentFolder, const std::filesystem::path& bakedFolder) {
     RegisterPalette();
     RegisterSection<Sprite>();
+    RegisterSection<Sound>();
+    RegisterSection<Music>();
+    RegisterSection<Video>();
     const Content content({.folder = contentFolder, .skipUnknownSections = true});
     if (!content.PrintErrors()) return EXIT_FAILURE;
 
     Oven oven(bakedFolder, BAKE_VERSION);
     BakeSprites(content, oven);
+    BakeSounds(content, oven);
+    BakeTunes(content, oven);
+    BakeVideos(content, oven);
 
     for (const std::string& error : oven.errors) fmt::print(stderr, "{}\n", error);
     if (!oven.errors.empty()) return EXIT_FAILURE;
