@@ -78,6 +78,16 @@ TEST_F(WindowTest, BeingTerminatedQuitsAndSaves) {
     EXPECT_THAT(Saved(), HasSubstr("jumps\t4"));
 }
 
+TEST(OffscreenWindow, KeepsItsSizeAndDrawsInItsOwnShape) {
+    TestWorld world("", {.display = EngineOptions::Display::Offscreen, .width = 2400, .height = 1080});
+    Screen::SetResolution({1280, 720}, true);
+    world.RunFrames(1, Engine::Draw::Yes);
+    EXPECT_EQ(Screen::Size(), (Resolution{2400, 1080}));
+    EXPECT_EQ(Screen::DrawingSize(), (Resolution{1600, 720}));
+    Screen::SetResolution({3840, 2160}, true);
+    EXPECT_EQ(Screen::DrawingSize(), Screen::Size());
+}
+
 /// Quits after half a second, and leaves a note on the way out.
 class Quitter : public Component {
     void OnCreate() override { Application::Quitting().Subscribe<&Quitter::LeaveNote>(*this, quitting); }
