@@ -1,10 +1,12 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/devices/DeviceSystem.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSystem.h"
@@ -69,14 +71,15 @@ void Engine::RunFrame(float seconds, Draw draw) {
     run.world.CallFrames();
     run.world.ResumeSequences();
 
-    // Animators
+    Animator::StepAll();
 
     Navigation::StepAgents();
 
-    // Particles
+    ParticleSystem::StepAll();
 
     run.world.CallLateFrames();
     run.physics.Interpolate();
+    Animator::ShowStarted();
 
     // Interface layout
 
@@ -110,5 +113,7 @@ void RegisterEngineTypes() {
     RegisterVideoTypes();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();
+    RegisterAnimationTypes();
+    RegisterParticleTypes();
     RegisterSceneTypes();
 }

@@ -20,7 +20,7 @@ constexpr std::string_view countedSections[] = {"sprites", "sounds", "music"};
 std::vector<std::string> UnusedComponents(const Content& content) {
     std::vector<std::string> names;
     for (const ComponentType* type : AllComponentTypes()) {
-        if (!content.Uses(*type->info)) names.emplace_back(type->info->name);
+        if (!type->addedByCode && !content.Uses(*type->info)) names.emplace_back(type->info->name);
     }
     return names;
 }

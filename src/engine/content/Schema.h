@@ -81,6 +81,12 @@ bool IsEmpty(const V& value) {
     }
 }
 
+template <class T>
+bool PointAt(Ref<T>& value, Referable& candidate) {
+    value = dynamic_cast<T*>(&candidate);
+    return static_cast<bool>(value);
+}
+
 template <class V>
 constexpr ValueType MakeValueType() {
     ValueType type{};
@@ -100,6 +106,11 @@ constexpr ValueType MakeValueType() {
         };
     } else {
         type.assignPlain = type.assign;
+    }
+    if constexpr (requires(V & value, Referable & candidate) { PointAt(value, candidate); }) {
+        type.pointAt = [](void* value, Referable& candidate) {
+            return PointAt(*static_cast<V*>(value), candidate);
+        };
     }
     if constexpr (std::same_as<V, float> || std::same_as<V, Vec2> || std::same_as<V, Color>) {
         type.blend = [](void* to, const void* from, const void* towards, float t) {

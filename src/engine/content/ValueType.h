@@ -3,6 +3,7 @@
 #include <memory>
 
 class Reader;
+class Referable;
 class RefMap;
 struct YamlNode;
 
@@ -15,6 +16,8 @@ struct ValueType {
     void (*assignPlain)(void* to, const void* from);
     /// Points the value's references at copies; null when the type holds none.
     void (*remap)(void* value, const RefMap& copies);
+    /// Points a `Ref` at the candidate, and says whether that fits; null for every other type.
+    bool (*pointAt)(void* value, Referable& candidate);
     /// Null when the type has nothing between two values.
     void (*blend)(void* to, const void* from, const void* towards, float t);
     bool (*isEmpty)(const void* value);

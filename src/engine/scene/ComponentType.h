@@ -8,6 +8,7 @@ struct ComponentType {
     const TypeInfo* info;
     std::unique_ptr<Component> (*create)();
     uint8_t overrides;  // a bit for each `Callback`
+    bool addedByCode;   // set by a constant of that name in the class: content need never use it
     int index = 0;      // in the order of registration
 };
 

@@ -45,8 +45,12 @@ template <class T>
 void RegisterComponent() {
     if (componentTypeOf<T>) return;
     componentTypeOf<T> = AddComponentType({.info = &DescriptionOf<T>(),
-                                           .create = [] { return std::unique_ptr<Component>(new T); },
-                                           .overrides = OverriddenCallbacks<T>()});
+                                           .create = [] {
+        return std::unique_ptr<Component>(new T); },
+                                           .overrides = OverriddenCallbacks<T>(),
+ .addedByCode = requires { requires T::addedByCode;
+}
+});
 }
 
 }  // namespace detail

@@ -37,6 +37,8 @@ public:
     void SetActive(bool value);
     /// Changes whenever the object stops being active; see `LifeRef`.
     uint32_t Life() const { return life; }
+    /// `Destroy` was called for it, so it goes at the end of this frame.
+    bool IsDoomed() const { return doomed; }
 
     // Placement, in the world unless it says local. Rotations are degrees anticlockwise.
 
@@ -140,6 +142,7 @@ private:
     bool isInWorld = false;  // as opposed to in a template, or on its way out
     bool watchesMoves = false;
     bool survivesSceneLoads = false;
+    bool doomed = false;
     uint32_t life = 0;
     int instanceNumber = 0;
     SceneObject* parent = nullptr;

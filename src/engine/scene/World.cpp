@@ -167,6 +167,11 @@ void World::DestroyRoots(bool survivorsToo) {
     }
 }
 
+void World::RequestDestroy(SceneObject& object) {
+    object.doomed = true;
+    doomedObjects.push_back(&object);
+}
+
 void World::DestroyRequested() {
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
         for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {

@@ -31,7 +31,7 @@ public:
     SceneObject& Copy(const SceneObject& source, SceneObject* parent);
     SceneObject& Create(std::string_view name, SceneObject* parent);
     void Admit(std::span<SceneObject* const> trees);
-    void RequestDestroy(SceneObject& object) { doomedObjects.push_back(&object); }
+    void RequestDestroy(SceneObject& object);
     void RequestDestroy(Component& component) { doomedComponents.push_back(&component); }
     void RequestScene(std::string_view name);
     static void Keep(SceneObject& object);

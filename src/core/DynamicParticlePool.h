@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Pool.h"
+
+/// Reuses one-shot effects, which hand themselves back through `PooledParticle`. It survives scene loads.
+class DynamicParticlePool final : public Component {
+public:
+    static inline Ref<DynamicParticlePool> Instance;
+
+    /// An active copy with its template's authored values.
+    SceneObject& GetParticle(const Template& source, Vec2 position, float rotation = 0) {
+        return pool.HandOut(source, position, rotation);
+    }
+
+    /// Adopts effects that it did not hand out.
+    void ReturnParticle(SceneObject& effect) { pool.TakeBack(effect); }
+
+private:
+    void OnCreate() override;
+
+    Pool pool;
+};
+
+/// A mark that effect templates may carry; it does nothing.
+class ParticlePoolManager final : public Component {};

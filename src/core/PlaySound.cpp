@@ -1,0 +1,18 @@
+#include "core/PlaySound.h"
+
+#include "core/PlaySoundGlobal.h"
+#include "engine/audio/Sound.h"
+#include "engine/content/Schema.h"
+
+void PlaySound::Describe(Schema<PlaySound>& schema) {
+    schema.Field("sound", &PlaySound::sound);
+    schema.Method("CustomPlaySound", &PlaySound::CustomPlaySound);
+}
+
+void PlaySound::OnEnable() {
+    if (PlaySoundGlobal::instance) PlaySoundGlobal::instance->PlaySound(sound);
+}
+
+void PlaySound::CustomPlaySound(const Sound* clip) {
+    if (PlaySoundGlobal::instance) PlaySoundGlobal::instance->PlaySound(clip);
+}

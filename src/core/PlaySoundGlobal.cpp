@@ -1,0 +1,79 @@
+#include "core/PlaySoundGlobal.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Sound.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/content/Schema.h"
+
+namespace {
+
+constexpr float minReplayDelay = 0.05f;  // real seconds
+constexpr float pitchResetDelay = 1;     // game seconds
+constexpr float pitchIncreaseStep = 0.1f;
+constexpr float maxPitch = 3;
+
+}  // namespace
+
+void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
+    schema.Field("audioSource", &PlaySoundGlobal::audioSource).Required();
+    schema.Field("healSound", &PlaySoundGlobal::healSound);
+    schema.Field("randomFootsteps", &PlaySoundGlobal::randomFootsteps);
+    schema.Field("clotPickup", &PlaySoundGlobal::clotPickup);
+    schema.Field("jumpSFX", &PlaySoundGlobal::jumpSFX);
+    schema.Field("hurtSFX", &PlaySoundGlobal::hurtSFX);
+    schema.Field("lethalHurtSFX", &PlaySoundGlobal::lethalHurtSFX);
+    schema.Field("playerSpawnSFX", &PlaySoundGlobal::playerSpawnSFX);
+    schema.Field("healSFX", &PlaySoundGlobal::healSFX);
+    schema.Field("easyParticleSFX", &PlaySoundGlobal::easyParticleSFX);
+    schema.Field("playerDespawn", &PlaySoundGlobal::playerDespawn);
+    schema.Field("enemySpawn", &PlaySoundGlobal::enemySpawn);
+    schema.Field("playerDash", &PlaySoundGlobal::playerDash);
+    schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen);
+    schema.Field("playerLand", &PlaySoundGlobal::playerLand);
+    schema.Field("reload", &PlaySoundGlobal::reload);
+    schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon);
+    schema.Field("deny", &PlaySoundGlobal::deny);
+    schema.Field("purchase", &PlaySoundGlobal::purchase);
+    schema.Field("select", &PlaySoundGlobal::select);
+    schema.Field("bulletMutation", &PlaySoundGlobal::bulletMutation);
+    schema.Field("sharkEat", &PlaySoundGlobal::sharkEat);
+    schema.Field("sharkSpit", &PlaySoundGlobal::sharkSpit);
+    schema.Field("melee", &PlaySoundGlobal::melee);
+    schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath);
+    schema.Field("parry", &PlaySoundGlobal::parry);
+    schema.Field("boneEat", &PlaySoundGlobal::boneEat);
+}
+
+void PlaySoundGlobal::PlaySound(const Sound* clip) {
+    if (!clip) return;
+    double& last = LastPlaysOf(*clip).plain;
+    if (Time::UnscaledNow() - last < minReplayDelay) return;
+    last = Time::UnscaledNow();
+    PlayAt(1, *clip);
+}
+
+void PlaySoundGlobal::PlayRandomFootsteps() {
+    if (!randomFootsteps.empty()) PlaySound(Random::Pick(randomFootsteps));
+}
+
+void PlaySoundGlobal::PlayPitchIncreasingSound(const Sound* clip) {
+    if (!clip) return;
+    const double last = std::exchange(LastPlaysOf(*clip).rising, Time::Now());
+    const bool isRising = Time::Now() - last < pitchResetDelay;
+    PlayAt(isRising ? std::min(audioSource->pitch + pitchIncreaseStep, maxPitch) : 1, *clip);
+}
+
+void PlaySoundGlobal::resetPitch(const Sound* clip) {
+    if (clip) LastPlaysOf(*clip).rising = never;
+}
+
+PlaySoundGlobal::LastPlays& PlaySoundGlobal::LastPlaysOf(const Sound& clip) {
+    if (clip.index >= std::ssize(lastPlays)) lastPlays.resize(clip.index + 1);
+    return lastPlays[clip.index];
+}
+
+void PlaySoundGlobal::PlayAt(float pitch, const Sound& clip) {
+    audioSource->pitch = pitch;
+    audioSource->PlayOnce(clip);
+}

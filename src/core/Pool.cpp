@@ -1,0 +1,91 @@
+#include "core/Pool.h"
+
+#include <bit>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+void PoolQueue::Grow() {
+    const size_t room = std::bit_ceil(++members);
+    leaving.reserve(room);
+    arriving.reserve(room);
+}
+
+void PoolQueue::Push(PoolMember& member) {
+    if (!std::exchange(member.isQueued, true)) arriving.emplace_back(&member);
+}
+
+SceneObject* PoolQueue::Pop() {
+    while (next < leaving.size() || !arriving.empty()) {
+        if (next == leaving.size()) {
+            leaving.clear();
+            leaving.swap(arriving);
+            next = 0;
+        }
+        PoolMember* member = leaving[next++].Get();
+        if (!member || member->queue.Get() != this) continue;
+        member->isQueued = false;
+        // One that its user has switched on again queues itself when it next goes off.
+        if (!member->Object().IsActive() && !member->Object().IsDoomed()) return &member->Object();
+    }
+    return nullptr;
+}
+
+void PoolQueue::DropDestroyed() {
+    const auto isDestroyed = [](const Ref<PoolMember>& member) { return !member; };
+    leaving.erase(leaving.begin(), leaving.begin() + static_cast<ptrdiff_t>(std::exchange(next, 0)));
+    std::erase_if(leaving, isDestroyed);
+    std::erase_if(arriving, isDestroyed);
+}
+
+void PoolMember::Enqueue() {
+    if (queue) queue->Push(*this);
+}
+
+SceneObject& Pool::HandOut(const Template& source, Vec2 position, float rotation) {
+    SceneObject* object = QueueFor(source.name).Pop();
+    if (object) {
+        // It may be idle only because whatever it was attached to went inactive.
+        object->SetActive(false);
+        MoveToContainer(*object);
+        object->RestoreAuthored();
+    } else {
+        object = &Instantiate(source, position, rotation, container.Get());
+        Register(*object, source.name);
+    }
+    object->SetPosition(position);
+    object->SetRotation(rotation);
+    object->SetActive(true);
+    return *object;
+}
+
+void Pool::Register(SceneObject& object, std::string_view key) {
+    PoolQueue& queue = QueueFor(key);
+    PoolMember* member = object.Get<PoolMember>();
+    if (!member) member = &object.Add<PoolMember>();
+    if (member->queue.Get() != &queue) {
+        queue.Grow();
+        member->queue = &queue;
+        member->isQueued = false;
+    }
+    if (!object.IsActive()) member->Enqueue();
+    MoveToContainer(object);
+}
+
+void Pool::TakeBack(SceneObject& object) {
+    object.SetActive(false);
+    Register(object, object.name);
+}
+
+void Pool::DropDestroyed() {
+    for (auto& [key, queue] : queues) queue.DropDestroyed();
+}
+
+PoolQueue& Pool::QueueFor(std::string_view key) {
+    const auto found = queues.find(key);
+    return found != queues.end() ? found->second : queues[std::string(key)];
+}
+
+void Pool::MoveToContainer(SceneObject& object) const {
+    if (object.Parent() != container.Get()) object.SetParent(container.Get());
+}

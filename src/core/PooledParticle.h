@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class ParticleSystem;
+
+/// Restarts an effect whenever it is enabled, and hands it back to the effect pool once it has played out.
+class PooledParticle final : public Component {
+public:
+    Ref<ParticleSystem> childParticleSystem;  // for an effect whose root has no system of its own
+
+    static void Describe(Schema<PooledParticle>& schema);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    float MeasureDuration() const;
+    std::array<ParticleSystem*, 2> Systems() const;
+    void Return();
+
+    float duration = 0;  // seconds
+    SequenceHandle returning;
+};
