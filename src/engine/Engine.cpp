@@ -15,6 +15,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/video/VideoSystem.h"
 
 // Built from the top down. The world comes last, so its components can use everything else until they are
@@ -27,6 +28,7 @@ struct Engine::Systems {
     AudioSystem audio;
     VideoSystem video;
     PhysicsSystem physics;
+    InterfaceSystem ui;
     World world;
 
     Systems(const Content& content, const EngineOptions& options)
@@ -36,6 +38,7 @@ struct Engine::Systems {
           audio(options),
           video(options),
           physics(content),
+          ui(content),
           world(content) {}
 };
 
@@ -62,7 +65,7 @@ void Engine::RunFrame(float seconds, Draw draw) {
     if (run.platform.JustLeftForeground()) run.preferences.Save();
     run.devices.BeginFrame();
 
-    // Pointer events
+    run.ui.SendPointerEvents();
 
     run.world.CallFirstFrames();
 
@@ -81,7 +84,7 @@ void Engine::RunFrame(float seconds, Draw draw) {
     run.physics.Interpolate();
     Animator::ShowStarted();
 
-    // Interface layout
+    run.ui.LayOut();
 
     run.render.MoveCameras();
     if (draw == Draw::Yes) run.render.Draw();
@@ -115,5 +118,6 @@ void RegisterEngineTypes() {
     RegisterNavigationTypes();
     RegisterAnimationTypes();
     RegisterParticleTypes();
+    RegisterInterfaceTypes();
     RegisterSceneTypes();
 }

@@ -57,6 +57,7 @@ public:
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
 
+    const Pose& LocalPose() const { return local; }
     Vec2 LocalPosition() const { return local.position; }
     float LocalRotation() const { return local.rotation; }
     Vec2 LocalScale() const { return local.scale; }

@@ -1,0 +1,115 @@
+#include "engine/platform/PlatformSystem.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OnCanvas.h"
+
+namespace {
+
+/// Left, bottom, right and top, in world positions.
+using Edges = std::array<float, 4>;
+
+Edges EdgesOf(const SceneObject& object) {
+    const Rect bounds = BoundsOf(object.Get<Box>()->Area(), object.WorldPose());
+    return {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+}
+
+TEST(Box, AnchorsFollowTheShapeOfTheWindow) {
+    TestWorld world(OnCanvas(R"(
+folder:
+  children:
+    corner: {Box: {anchor: top_right, offset: [-10, -20], size: [100, 50]}}
+hidden:
+  active: false
+  Box: {anchor: stretch_bottom, margin: [30, 0, 10, 0], size: [0, 80]}
+  children:
+    icon: {Box: {anchor: left, pivot: centre}, Image: {sprite: panel}})"));
+    EXPECT_EQ(EdgesOf(world.Object("corner")), (Edges{850, 470, 950, 520}));
+    EXPECT_EQ(EdgesOf(world.Object("hidden")), (Edges{-930, -540, 950, -460}));
+
+    PlatformSystem::Current().size = {1024, 768};
+    world.RunFrames();
+    EXPECT_EQ(EdgesOf(world.Object("corner")), (Edges{610, 470, 710, 520}));
+    EXPECT_EQ(EdgesOf(world.Object("icon")), (Edges{-722, -532, -658, -468}));
+}
+
+TEST(Box, PositionAndOffsetFollowEachOther) {
+    TestWorld world(OnCanvas("card: {Box: {anchor: left, offset: [60, 0], size: [10, 10]}}"));
+    SceneObject& card = world.Object("card");
+    Box& box = *card.Get<Box>();
+
+    card.SetLocalPosition({0, 0});
+    EXPECT_EQ(box.Offset(), (Vec2{960, 0}));
+    world.RunFrames(2);
+    EXPECT_EQ(card.Position(), (Vec2{0, 0}));
+
+    box.SetOffset({5, 6});
+    EXPECT_EQ(card.Position(), (Vec2{-955, 6}));
+    PlatformSystem::Current().size = {1024, 768};
+    world.RunFrames();
+    EXPECT_EQ(card.Position(), (Vec2{-715, 6}));
+}
+
+TEST(Box, CopiesAndReusedObjectsKeepTheirOffsets) {
+    TestWorld world(OnCanvas(R"(
+first: {Box: {anchor: top_left, size: [100, 100]}, children: {cell: {extends: cell}}}
+second: {Box: {size: [200, 200]}})") +
+                    "templates: {cell: {Box: {anchor: left, offset: [7, 0]}}}");
+    EXPECT_EQ(Instantiate(world.Object("cell"), &world.Object("second")).Position(), (Vec2{-93, 0}));
+
+    SceneObject& reused = Instantiate(world.Find<Template>("cell"), &world.Object("second"));
+    reused.SetActive(false);
+    reused.RestoreAuthored();
+    reused.SetActive(true);
+    EXPECT_EQ(reused.Position(), (Vec2{-93, 0}));
+}
+
+TEST(Layout, ARowFitsItsActiveChildrenAsSoonAsTheyAppear) {
+    TestWorld world(OnCanvas(R"(
+row:
+  Box: {pivot: top_left}
+  Layout: {spacing: 10, padding: [4, 2], align: bottom}
+  children:
+    a: {Box: {size: [100, 40]}}
+    b: {active: false, Box: {size: [30, 20]}}
+    c: {Box: {anchor: stretch_down, size: [50, 0]}})"));
+    EXPECT_EQ(EdgesOf(world.Object("row")), (Edges{0, -44, 168, 0}));
+    EXPECT_EQ(EdgesOf(world.Object("c")), (Edges{114, -42, 164, -2}));
+
+    world.Object("b").SetActive(true);
+    EXPECT_EQ(EdgesOf(world.Object("b")), (Edges{114, -42, 144, -22}));
+    EXPECT_EQ(EdgesOf(Instantiate(world.Object("b"), &world.Object("row"))), (Edges{214, -42, 244, -22}));
+}
+
+TEST(Layout, AColumnGrowsWithTheTextThatWrapsInIt) {
+    TestWorld world(OnCanvas(R"(
+column:
+  Box: {pivot: top_left, size: [140, 0]}
+  Layout: {flow: Column, padding: 10, align: top_left}
+  children:
+    words: {Box: {anchor: stretch_across}, Label: {text: one}}
+    below: {Box: {size: [20, 20]}})"));
+    EXPECT_EQ(EdgesOf(world.Object("below")), (Edges{10, -78, 30, -58}));
+    world.Get<Label>("words").text = "one two";
+    world.RunFrames();
+    EXPECT_EQ(EdgesOf(world.Object("below")), (Edges{10, -130, 30, -110}));
+    EXPECT_EQ(EdgesOf(world.Object("column")), (Edges{0, -140, 140, 0}));
+}
+
+TEST(Layout, AGridHasAsManyColumnsAsFit) {
+    TestWorld world(OnCanvas(R"(
+grid:
+  Box: {pivot: top_left, size: [110, 0]}
+  Layout: {flow: Grid, spacing: [10, 5], align: top_left}
+  children: {a: {Box: {size: [50, 50]}}, b: {Box: {size: [20, 20]}}, c: {Box: {size: [50, 50]}}})"));
+    EXPECT_EQ(EdgesOf(world.Object("b")), (Edges{60, -20, 80, 0}));
+    EXPECT_EQ(EdgesOf(world.Object("c")), (Edges{0, -105, 50, -55}));
+    EXPECT_EQ(EdgesOf(world.Object("grid")), (Edges{0, -105, 110, 0}));
+}
+
+TEST(Box, MistakesInContentAreReported) {
+    using testing::ElementsAre, testing::HasSubstr;
+    EXPECT_THAT(ContentErrors(OnCanvas("a: {Label: {}}")), ElementsAre(HasSubstr("needs a Box")));
+    EXPECT_THAT(ContentErrors(OnCanvas("a: {Box: {anchor: top_lfet}}")), ElementsAre(HasSubstr("top_left")));
+}
+
+}  // namespace
