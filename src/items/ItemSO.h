@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UnlockableSO.h"
+#include "core/unlocks/UnlockableSO.h"
 #include "weapons/Bullet.h"
 
 /// An item or a bullet upgrade: what it is called, what it costs and what it adds.

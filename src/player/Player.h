@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/EventList.h"
 
 class Animator;
 class Body;
-class Enemy;
 class HitReceiver;
-class Knockback;
 class SpriteRenderer;
 class Template;
 struct PlayerSO;
@@ -27,8 +25,9 @@ public:
     Ref<SceneObject> groundPosition;  // the feet
     Ref<SceneObject> jellyFishCurrent;
     const Template* walkingParticles = nullptr;
+    EventList onJump;
+    EventList onLand;
     Ref<Body> rb;
-    Ref<Knockback> knockback;
 
     // Movement
 
@@ -104,6 +103,7 @@ private:
     void OnFrame() override;
 
     // Player.cpp
+    bool IsInControl() const;
     void StopMovementWhileTalking();
     void Bullets();
     void Animation();
@@ -113,6 +113,7 @@ private:
     // PlayerMovement.cpp
     void Movement();
     float Direction() const;
+    static float HeldDirection();
     void CountMovingTime() const;
     void Stomp(HitReceiver& victim);
     void DealStompDamage(HitReceiver& victim);
@@ -127,13 +128,13 @@ private:
     void Inputs();
     void RefillJumps();
     void Jump(float strength);
+    void GroundJump();
     void AirJump();
     void Glide(bool jumpHeld);
     int AirJumps() const;
     float JumpSpeed() const;
 
     // PlayerLevels.cpp
-    void CopyMaskToStats() const;
     void LevelUp();
     void LevelupStats();
 
@@ -149,8 +150,8 @@ private:
     bool TryPerfectedSerum();
     bool TryPhoenixPact();
     bool TryCatResurrection();
-    void ReviveAtHalfHealth(const Template& effect);
-    void ShowResurrection(const Template& effect) const;
+    void ReviveAtHalfHealth(const Template* effect);
+    void ShowResurrection(const Template* effect) const;
     void OfferLastGems();
 
     Ref<HitReceiver> myHit;
