@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/unlocks/UnlockableSO.h"
-#include "weapons/Bullet.h"
+#include "weapons/projectiles/Bullet.h"
 
 /// An item or a bullet upgrade: what it is called, what it costs and what it adds.
 struct ItemSO final : UnlockableSO {

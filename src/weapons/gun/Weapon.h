@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "weapons/gun/WeaponBoosts.h"
+#include "weapons/projectiles/Bullet.h"
+
+class Animator;
+class ParticleSystem;
+class SpriteRenderer;
+class Template;
+struct ItemSO;
+struct WeaponSO;
+
+/// The player's gun, which fires by itself at the nearest enemy in sight. Its object is the pivot it turns
+/// on.
+class Weapon final : public Component, public WeaponBoosts {
+public:
+    static inline Ref<Weapon> instance;
+
+    const WeaponSO* weapon = nullptr;          // in hand
+    const WeaponSO* originalWeapon = nullptr;  // chosen for the run
+
+    Ref<SceneObject> shootingRotator;  // holds all that shows, and keeps it the right way up
+    Ref<SceneObject> shootingPoint;
+    Ref<SpriteRenderer> weaponSprite;
+    Ref<Animator> recoil;
+    Ref<ParticleSystem> laserChargeFX;
+
+    bool canShoot = true;
+    bool shooting = false;            // this frame
+    bool shootButtonPressed = false;  // the on-screen button, which firing does not wait for
+    Ref<SceneObject> nearestEnemy;    // the target, in range or not
+    float timeSinceLastShot = 0;      // runs faster with every boost of the fire rate
+    int currentBulletShot = 0;        // the round of the magazine
+    bool meleeShot = false;           // the side a blade swings from
+    float sterileBladeMultiplier = 1;
+
+    // Bullet upgrades
+    std::vector<const ItemSO*> appliedBullets;
+    std::vector<Bullet::Properties> appliedProperties;
+    int occupiedSlots = 0;
+    int maxSlots = 0;
+    int maxSlotsBoost = 0;
+
+    static void Describe(Schema<Weapon>& schema);
+
+    /// Fires one volley, backwards if mirrored, and spends nothing.
+    void ShotBullet(bool mirrored);
+    /// A pooled object at the muzzle, aimed along the gun; a fixed spread is none.
+    SceneObject& SpawnWithRotation(const Template& source, bool useFixedSpread);
+    /// Fills the magazine at once; `RechargerHelper` is what takes time over it.
+    void Recharge();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // Weapon.cpp
+    void BuildRounds() const;
+    void ChargeSterileBlade();
+    float FirerateFactor() const;
+    void ChargeShot();
+    void Aim();
+    void TurnToAim();
+    bool IsTargetInRange() const;
+    void ShowCharge() const;
+    bool IsReadyToFire() const;
+    void ReleaseOnRecharge(const Template& source);
+
+    // WeaponVolley.cpp
+    Sequence ShotEnum();
+    bool CanPullTrigger();
+    bool PayForPull() const;
+    float RandomSpread() const;
+    const Template& NextBullet();
+
+    float aimAngle = 0;
+    size_t orderShot = 0;              // into the record's `bulletsToShoot` and `damages`
+    size_t currentShootingBullet = 0;  // into its `bullet`
+    bool shotingSecondBullet = false;
+    SequenceHandle triggerPull;
+};
