@@ -1,0 +1,140 @@
+#include "input/InputManager.h"
+
+#include <cctype>
+
+#include "engine/content/Schema.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "input/BindingKeys.h"
+
+namespace {
+
+using GamePadType::Gamepad;
+
+/// The first word that a gamepad's name holds gives its family.
+constexpr std::pair<std::string_view, Gamepad> familyWords[] = {
+    {"xinput", Gamepad::Xbox},
+    {"xbox", Gamepad::Xbox},
+    {"dualshock", Gamepad::PlayStation},
+    {"dual sense", Gamepad::PlayStation},
+    {"wireless controller", Gamepad::PlayStation},
+    {"switch", Gamepad::Switch},
+    {"pro controller", Gamepad::Switch},
+};
+
+bool HoldsWord(std::string_view text, std::string_view lowerCaseWord) {
+    const auto matches = [](unsigned char letter, char wanted) { return std::tolower(letter) == wanted; };
+    return !std::ranges::search(text, lowerCaseWord, matches).empty();
+}
+
+/// A number that is no control, as a damaged save may hold, reads as none.
+template <class Control>
+Control StoredControl(std::string_view key) {
+    return EnumFromInt<Control>(Preferences::GetInt(key, -1)).value_or(Control::None);
+}
+
+template <class Control>
+void StoreIfMissing(std::string_view key, Control control) {
+    if (!Preferences::Has(key)) Preferences::SetInt(key, static_cast<int>(control));
+}
+
+void StoreMissingDefaults(const InputManager::DefaultBinding& row) {
+    const BindingKeys keys(row.action);
+    StoreIfMissing(keys.keyboard, row.defaultKeyboard);
+    StoreIfMissing(keys.gamepad, row.defaultGamepad);
+    StoreIfMissing(keys.mouse, row.defaultMouse);
+}
+
+bool HasStoredControl(GameAction action) {
+    const BindingKeys keys(action);
+    return Preferences::Has(keys.keyboard) || Preferences::Has(keys.gamepad) || Preferences::Has(keys.mouse);
+}
+
+}  // namespace
+
+void InputManager::DefaultBinding::Describe(Schema<DefaultBinding>& schema) {
+    schema.Field("action", &DefaultBinding::action);
+    schema.Field("defaultKeyboard", &DefaultBinding::defaultKeyboard);
+    schema.Field("defaultGamepad", &DefaultBinding::defaultGamepad);
+    schema.Field("defaultMouse", &DefaultBinding::defaultMouse);
+}
+
+void InputManager::Describe(Schema<InputManager>& schema) {
+    schema.Field("iconSets", &InputManager::iconSets);
+    schema.Field("defaultBindings", &InputManager::defaultBindings);
+}
+
+void InputManager::OnCreate() {
+    if (Instance) return Destroy(Object());
+    Instance = this;
+    InitializeBindings();
+    ChooseDevice();
+}
+
+void InputManager::OnFrame() {
+    ChooseDevice();
+}
+
+void InputManager::ChooseDevice() {
+    isUsingGamepad = Devices::HasGamepad() && Devices::GamepadLastUsed() >= Devices::KeyboardLastUsed();
+}
+
+void InputManager::InitializeBindings() {
+    bindings.clear();
+    for (const DefaultBinding& row : defaultBindings) {
+        StoreMissingDefaults(row);
+        LoadBinding(row);
+    }
+    for (int number = 0; number < enumCount<GameAction>; ++number) {
+        const auto action = static_cast<GameAction>(number);
+        if (!BindingOf(action) && HasStoredControl(action)) LoadBinding({.action = action});
+    }
+    Preferences::Save();
+}
+
+void InputManager::LoadBinding(const DefaultBinding& row) {
+    const BindingKeys keys(row.action);
+    const ActionBinding binding{.defaultKeyboard = row.defaultKeyboard,
+                                .defaultGamepad = row.defaultGamepad,
+                                .assignedKeyboard = StoredControl<Key>(keys.keyboard),
+                                .assignedGamepad = StoredControl<GamepadButton>(keys.gamepad),
+                                .assignedMouse = StoredControl<MouseButton>(keys.mouse),
+                                .defaultMouse = row.defaultMouse};
+    std::erase_if(bindings, [&](const auto& earlier) { return earlier.first == row.action; });
+    bindings.emplace_back(row.action, binding);
+}
+
+const ActionBinding* InputManager::BindingOf(GameAction action) const {
+    for (const auto& [bound, binding] : bindings) {
+        if (bound == action) return &binding;
+    }
+    return nullptr;
+}
+
+ButtonState InputManager::StateOf(GameAction action) const {
+    const ActionBinding* binding = BindingOf(action);
+    if (!binding) return {};
+    if (isUsingGamepad) return Devices::Button(binding->GetGamepadButton());
+    return std::visit([](auto control) { return Devices::Button(control); }, binding->KeyOrMouseButton());
+}
+
+std::string_view InputManager::ShowIconText(GameAction action) const {
+    const ActionBinding* binding = BindingOf(action);
+    if (!binding) return {};
+    if (isUsingGamepad) return EnumName(binding->GetKeyboardKey());
+    return std::visit([](auto control) { return EnumName(control); }, binding->KeyOrMouseButton());
+}
+
+const Sprite* InputManager::ShowIcon(GameAction action) const {
+    const ActionBinding* binding = BindingOf(action);
+    if (!binding || !isUsingGamepad) return nullptr;
+    const auto set = std::ranges::find(iconSets, GetGamepadType(Devices::GamepadName()), &GamepadIconSet::gamepadType);
+    return set != iconSets.end() ? (*set)->GetIcon(binding->GetGamepadButton()) : nullptr;
+}
+
+Gamepad InputManager::GetGamepadType(std::string_view deviceName) {
+    for (const auto& [word, family] : familyWords) {
+        if (HoldsWord(deviceName, word)) return family;
+    }
+    return Gamepad::Unknown;
+}
