@@ -184,8 +184,7 @@ void GamepadListSelector::ReadConfirm() {
     if (WasPressed(GameAction::Jump)) {
         LetGo();
         pressed = Focused();
-        pressed->pointedDown = true;
-        Focused()->thisCallBack.Invoke();
+        pressed->Press();
     } else if (pressed && InputManager::Instance->CheckKeyUp(GameAction::Jump)) {
         LetGo();
         Focused()->endCallback.Invoke();

@@ -1,5 +1,7 @@
 #include "input/TouchDetector.h"
 
+#include "core/Spawn.h"
+#include "engine/audio/Sound.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
 #include "engine/devices/Devices.h"
@@ -26,6 +28,7 @@ void TouchDetector::Describe(Schema<TouchDetector>& schema) {
     schema.Field("feedbackText", &TouchDetector::feedbackText);
     schema.Field("feedBackPressed", &TouchDetector::feedBackPressed);
     schema.Field("disabledColor", &TouchDetector::disabledColor);
+    schema.Field("pressSound", &TouchDetector::pressSound);
     schema.Field("showInputIcon", &TouchDetector::showInputIcon);
     schema.Field("iconImage", &TouchDetector::iconImage);
     schema.Method("TurnoffPointedDown", &TouchDetector::TurnoffPointedDown);
@@ -69,8 +72,7 @@ void TouchDetector::OnPointerExit(const PointerEvent&) {
 void TouchDetector::OnPointerDown(const PointerEvent& event) {
     if (!CanInteract() || disabled || !clickable || delayBeforeTouch > 0) return;
     pressedAt = event.screenPosition;
-    thisCallBack.Invoke();
-    pointedDown = IsRunning();  // a press that hid it will never hear of its release
+    Press();
 }
 
 void TouchDetector::OnPointerUp(const PointerEvent& event) {
@@ -78,6 +80,12 @@ void TouchDetector::OnPointerUp(const PointerEvent& event) {
     const bool strayed = mustStayStillToClick && Distance(pressedAt, event.screenPosition) > maxMovementThreshold;
     if (pointedDown && !strayed) endCallback.Invoke();
     pointedDown = false;
+}
+
+void TouchDetector::Press() {
+    PlaySfx(pressSound);
+    thisCallBack.Invoke();
+    pointedDown = IsRunning();  // a press that hid it will never hear of its release
 }
 
 void TouchDetector::ShowMarker(bool shown) const {

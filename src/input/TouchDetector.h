@@ -6,6 +6,7 @@
 #include "input/BoundInputs.h"
 
 class Label;
+struct Sound;
 
 /// Anything in a menu that can be pressed, by a pointer or through a `GamepadListSelector`.
 class TouchDetector final : public Component, public PointerListener, public BoundInputs {
@@ -30,6 +31,7 @@ public:
     Ref<Label> feedbackText;
     Color feedBackPressed = Color::white;
     Color disabledColor = Color::grey;
+    const Sound* pressSound = nullptr;
     bool showInputIcon = false;
     Ref<Image> iconImage;
 
@@ -38,6 +40,7 @@ public:
 
     static void Describe(Schema<TouchDetector>& schema);
 
+    void Press();
     void TurnoffPointedDown() { pointedDown = false; }
     void ShowMarker(bool shown) const;
 
