@@ -51,7 +51,8 @@ void GamepadListSelector::Push() {
 }
 
 void GamepadListSelector::Remove() {
-    if (GameManager::instance) std::erase(GameManager::instance->gamepadLists, Ref(this));
+    if (GameManager::instance)
+        std::erase(GameManager::instance->gamepadLists, Ref<GamepadListSelector>(this));
 }
 
 TouchDetector* GamepadListSelector::Focused() const {
@@ -118,7 +119,8 @@ void GamepadListSelector::Focus(int index) {
 }
 
 void GamepadListSelector::ManageVisualizer(const TouchDetector& element) const {
-    for (const Ref<TouchDetector>& other : allTouchableObjects_Enabled) other->ShowMarker(other.Get() == &element);
+    for (const Ref<TouchDetector>& other : allTouchableObjects_Enabled)
+        other->ShowMarker(other.Get() == &element);
     if (!visualizer) return;
     if (!element.personalVisualizer) visualizer->SetPosition(element.Position());
     visualizer->SetActive(!element.personalVisualizer);
@@ -128,7 +130,8 @@ void GamepadListSelector::ManageVisualizer(const TouchDetector& element) const {
 /// when the pointer leaves.
 void GamepadListSelector::FollowPointer() {
     const auto& elements = allTouchableObjects_Enabled;
-    const auto found = std::ranges::find_if(elements, [](const auto& element) { return element->useVisualizer && element->clickable; });
+    const auto found = std::ranges::find_if(
+        elements, [](const auto& element) { return element->useVisualizer && element->clickable; });
     const Ref<TouchDetector> before = std::exchange(hovered, found != elements.end() ? *found : nullptr);
     if (hovered == before) return;
     Focus(hovered ? static_cast<int>(found - elements.begin()) : currentObject);
@@ -163,7 +166,8 @@ void GamepadListSelector::Move(Vec2 direction) {
     }
 }
 
-std::optional<int> GamepadListSelector::FindClosestByDirection(Vec2 direction, int fromIndex, bool isHorizontal) const {
+std::optional<int> GamepadListSelector::FindClosestByDirection(Vec2 direction, int fromIndex,
+                                                               bool isHorizontal) const {
     const auto& elements = allTouchableObjects_Enabled;
     std::optional<int> best;
     float bestScore = 0;

@@ -11,7 +11,8 @@ bool IsControllerInUse() {
     for (int number = 0; number < enumCount<GamepadButton>; ++number) {
         if (Devices::Button(static_cast<GamepadButton>(number)).pressed) return true;
     }
-    return std::abs(Devices::Axis(RawAxis::Horizontal)) > leastTilt || std::abs(Devices::Axis(RawAxis::Vertical)) > leastTilt;
+    return std::abs(Devices::Axis(RawAxis::Horizontal)) > leastTilt ||
+           std::abs(Devices::Axis(RawAxis::Vertical)) > leastTilt;
 }
 
 void AnswerAxis(RawAxis axis, const EventList& positive, const EventList& negative) {
@@ -76,7 +77,8 @@ void InputEventListener::Describe(Schema<InputEventListener>& schema) {
 }
 
 void InputEventListener::OnFrame() {
-    controllerInputTimer = IsControllerInUse() ? controllerInputCooldown : controllerInputTimer - Time::UnscaledDelta();
+    controllerInputTimer =
+        IsControllerInUse() ? controllerInputCooldown : controllerInputTimer - Time::UnscaledDelta();
     if (buttonToEnableIfUsingGamepad) buttonToEnableIfUsingGamepad->SetEnabled(controllerInputTimer > 0);
     for (InputEvent& input : inputs) input.Answer();
 }

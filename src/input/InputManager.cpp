@@ -128,7 +128,8 @@ std::string_view InputManager::ShowIconText(GameAction action) const {
 const Sprite* InputManager::ShowIcon(GameAction action) const {
     const ActionBinding* binding = BindingOf(action);
     if (!binding || !isUsingGamepad) return nullptr;
-    const auto set = std::ranges::find(iconSets, GetGamepadType(Devices::GamepadName()), &GamepadIconSet::gamepadType);
+    const auto set =
+        std::ranges::find(iconSets, GetGamepadType(Devices::GamepadName()), &GamepadIconSet::gamepadType);
     return set != iconSets.end() ? (*set)->GetIcon(binding->GetGamepadButton()) : nullptr;
 }
 

@@ -31,7 +31,8 @@ void ShowGamepadIcon::OnFrame() {
 }
 
 void ShowGamepadIcon::Show(const InputManager& input) const {
-    const bool isBlank = checkIfEnabled && !(checkIfEnabled->IsEnabled() && checkIfEnabled->Object().IsActive());
+    const bool isBlank =
+        checkIfEnabled && !(checkIfEnabled->IsEnabled() && checkIfEnabled->Object().IsActive());
     const bool showsKey = !isBlank && !input.isUsingGamepad && !Application::IsMobile();
     const Sprite* icon = input.ShowIcon(button);
     if (Renderer) Renderer->sprite = icon;

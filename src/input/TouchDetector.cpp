@@ -77,7 +77,8 @@ void TouchDetector::OnPointerDown(const PointerEvent& event) {
 
 void TouchDetector::OnPointerUp(const PointerEvent& event) {
     if (!CanInteract()) return;
-    const bool strayed = mustStayStillToClick && Distance(pressedAt, event.screenPosition) > maxMovementThreshold;
+    const bool strayed =
+        mustStayStillToClick && Distance(pressedAt, event.screenPosition) > maxMovementThreshold;
     if (pointedDown && !strayed) endCallback.Invoke();
     pointedDown = false;
 }
@@ -97,7 +98,8 @@ bool TouchDetector::CanInteract() const {
 }
 
 bool TouchDetector::IsHeld() const {
-    return IsAnyHeld() || Devices::Button(MouseButton::Left).held || std::ranges::any_of(Devices::Touches(), &TouchPoint::IsDown);
+    return IsAnyHeld() || Devices::Button(MouseButton::Left).held ||
+           std::ranges::any_of(Devices::Touches(), &TouchPoint::IsDown);
 }
 
 void TouchDetector::Tint() const {
