@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/Bakery.h"
 
@@ -50,6 +51,11 @@ constexpr const char* sceneYaml = R"(
 scenes:
   test:
     projector: {VideoPlayer: {video: film}}
+    camera: {Camera: {}}
+    canvas:
+      Canvas: {}
+      children:
+        screen: {Box: {anchor: stretch}, TextureView: {}}
 )";
 
 class VideoPlayback : public Test {
@@ -88,6 +94,26 @@ TEST_F(VideoPlayback, ShowsTheBakedFramesInScaledTimeAndRewinds) {
     EXPECT_THAT(picture.pixels, Each(black));
     player.Play();
     EXPECT_THAT(picture.At(3, 3), IsNear(red));
+}
+
+TEST_F(VideoPlayback, ReachesTheScreenTheRightWayUp) {
+    constexpr int zoom = 10;
+    TestWorld world(FilmYaml() + sceneYaml, {.display = EngineOptions::Display::Offscreen,
+                                             .width = zoom * width,
+                                             .height = zoom * height,
+                                             .mediaFolder = bakery.baked.path});
+    VideoPlayer& player = world.Get<VideoPlayer>("projector");
+    world.Get<TextureView>("screen").texture = &player.GetTexture();
+    const auto shownAt = [&](int x, int y) {
+        world.RunFrames(1, Engine::Draw::Yes);
+        return Pixel(world.engine.Screenshot().At(zoom * x, zoom * y));
+    };
+
+    player.Play();
+    EXPECT_THAT(shownAt(3, 3), IsNear(red));
+    world.RunSeconds(1);
+    EXPECT_THAT(shownAt(3, 3), IsNear(black));
+    EXPECT_THAT(shownAt(36, 18), IsNear(red));
 }
 
 TEST_F(VideoPlayback, ADamagedFileIsAnErrorAndPlaysAsBlack) {
