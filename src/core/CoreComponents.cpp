@@ -2,14 +2,67 @@
 
 #include "core/DynamicObjectPool.h"
 #include "core/DynamicParticlePool.h"
+#include "core/GameManager.h"
 #include "core/PlaySound.h"
 #include "core/PlaySoundGlobal.h"
 #include "core/PooledParticle.h"
 #include "core/Spawnables.h"
+#include "core/Stats.h"
 #include "core/TickSystem.h"
+#include "core/behaviours/AnimatorSetters.h"
+#include "core/behaviours/Copiers.h"
+#include "core/behaviours/Placement.h"
+#include "core/behaviours/PlatformActivator.h"
+#include "core/behaviours/Propulsion.h"
+#include "core/presentation/CrossFaderHelper.h"
+#include "core/presentation/Fader.h"
+#include "core/presentation/GlobalShaderTime.h"
+#include "core/presentation/HitFlash.h"
+#include "core/presentation/PostProcessingColorChanger.h"
+#include "core/presentation/SimpleGlobalColor.h"
+#include "core/presentation/TextEffects.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "core/unlocks/UnlockableSO.h"
 #include "engine/scene/Register.h"
 
+namespace {
+
+void RegisterPresentation() {
+    RegisterComponents<CrossFaderHelper>();
+    RegisterComponents<Fader>();
+    RegisterComponents<GlobalShaderTime>();
+    RegisterComponents<HitFlash>();
+    RegisterComponents<PostProcessingColorChanger>();
+    RegisterComponents<SimpleGlobalColor>();
+    RegisterComponents<TextEffects>();
+}
+
+void RegisterBehaviours() {
+    RegisterComponents<AnimationSpeedSetter>();
+    RegisterComponents<CopyPosition>();
+    RegisterComponents<CopySprite>();
+    RegisterComponents<CopyText>();
+    RegisterComponents<JumpToPlayerPosition>();
+    RegisterComponents<LineRendererPositionCopier>();
+    RegisterComponents<LookAtTarget>();
+    RegisterComponents<MoveToPosition>();
+    RegisterComponents<PlatformActivator>();
+    RegisterComponents<PlayAnimationOnEnable>();
+    RegisterComponents<RandomForce>();
+    RegisterComponents<RandomRotator>();
+    RegisterComponents<RemoveParent>();
+    RegisterComponents<RigidbodyVelocitySetter>();
+}
+
+}  // namespace
+
 void RegisterCoreComponents() {
+    RegisterRecords<UnlockableSO>();
+    RegisterComponents<AchievementHandler>();
+    RegisterComponents<GameManager>();
+    RegisterComponents<Stats>();
+    RegisterPresentation();
+    RegisterBehaviours();
     RegisterComponents<DynamicObjectPool, DynamicParticlePool, ParticlePoolManager, PoolMember,
                        PooledParticle>();
     RegisterComponents<PlaySound, PlaySoundGlobal, Spawnables, TickSystem>();

@@ -1,5 +1,8 @@
 #include "interface/InterfaceComponents.h"
 
 #include "engine/scene/Register.h"
+#include "interface/Achievements.h"
 
-void RegisterInterfaceComponents() {}
+void RegisterInterfaceComponents() {
+    RegisterComponents<Achievements>();
+}

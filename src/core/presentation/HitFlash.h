@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;
@@ -10,7 +9,7 @@ struct Material;
 class HitFlash final : public Component {
 public:
     Ref<SpriteRenderer> graphic;
-    const Material* originalMaterials = nullptr;  // follows the sprite's own between flashes
+    const Material* originalMaterials = nullptr;  // the sprite's own, noted as each flash begins
     const Material* hitMaterial = nullptr;
     float flashDuration = 0.05f;
     bool mustBlink = false;  // after each flash
@@ -24,17 +23,25 @@ public:
     void ResetBlinking();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
-    void OnFrame() override;
+    void OnDisable() override;
 
     Sequence ShowFlash();
+    void BeginFlash();
+    void EndFlash();
+
     Sequence Blink();
-    Sequence WarnOfLowHealth();
+    void EndBlink();
     void SetVisible(bool visible);
-    void Paint(Color color, const Material* material);
+
+    Sequence WarnOfLowHealth();
+    Sequence BlinkRed();
+    void SetRed(bool red);
+
     template <class Visitor>
     void ForEachSprite(Visitor visit);
 
     SequenceHandle blink;
+    bool isBlinking = false;
+    bool isRed = false;
 };

@@ -13,7 +13,7 @@ class SimpleGlobalColor final : public Component {
 public:
     static inline Ref<SimpleGlobalColor> Instance;
 
-    // The colour goes to the first of these that is set, or that its own object has.
+    // The colour goes to the first of these that is set; without any, to what its own object draws.
     Ref<Drawable> targetRenderer;  // as the parameter `materialColorProperty`
     Ref<SpriteRenderer> targetSprite;
     Ref<Graphic> targetGraphic;

@@ -1,0 +1,47 @@
+#include "core/GameManager.h"
+#include "engine/base/Time.h"
+#include "interface/endings/DeathScreen.h"
+#include "interface/endings/VicotryScreenHandler.h"
+
+namespace {
+
+/// Something that keeps the game paused or slowed while it is open.
+struct TimeHolder {
+    bool (*isOpen)();
+    float timeScale;
+};
+
+/// The first that is open decides how time goes on after a hit-stop.
+constexpr TimeHolder timeHolders[] = {
+    {[] { return DeathScreen::instance && DeathScreen::instance->folder->IsActive(); }, 0},
+    {[] { return VicotryScreenHandler::instance && VicotryScreenHandler::instance->talking; }, 0.01f},
+};
+
+}  // namespace
+
+void GameManager::ResetTime() {
+    Time::SetScale(1);
+    Time::SetFixedStep(baseFixedDeltaTime);
+}
+
+void GameManager::Freeze(float seconds) {
+    if (seconds > 0 && !isFrozen) Start(HitStop(seconds));
+}
+
+Sequence GameManager::HitStop(float seconds) {
+    isFrozen = true;
+    Time::SetScale(0);
+    Time::SetFixedStep(baseFixedDeltaTime);
+    co_await RealSeconds(seconds);
+    ResumeAfterHitStop();
+    isFrozen = false;
+}
+
+void GameManager::ResumeAfterHitStop() {
+    for (const auto& [isOpen, timeScale] : timeHolders) {
+        // The physics step stays as it is, because a screen that closes only puts the scale back.
+        if (isOpen()) return Time::SetScale(timeScale);
+    }
+    Time::SetScale(otimescale);
+    Time::SetFixedStep(baseFixedDeltaTime * otimescale);
+}
