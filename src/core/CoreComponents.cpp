@@ -21,6 +21,9 @@
 #include "core/presentation/PostProcessingColorChanger.h"
 #include "core/presentation/SimpleGlobalColor.h"
 #include "core/presentation/TextEffects.h"
+#include "core/run/CoffinHandler.h"
+#include "core/run/GoToWaves.h"
+#include "core/run/OnRestartDestroy.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/scene/Register.h"
@@ -35,6 +38,12 @@ void RegisterPresentation() {
     RegisterComponents<PostProcessingColorChanger>();
     RegisterComponents<SimpleGlobalColor>();
     RegisterComponents<TextEffects>();
+}
+
+void RegisterRun() {
+    RegisterComponents<CoffinHandler>();
+    RegisterComponents<GoToWaves>();
+    RegisterComponents<OnRestartDestroy>();
 }
 
 void RegisterBehaviours() {
@@ -62,6 +71,7 @@ void RegisterCoreComponents() {
     RegisterComponents<GameManager>();
     RegisterComponents<Stats>();
     RegisterPresentation();
+    RegisterRun();
     RegisterBehaviours();
     RegisterComponents<DynamicObjectPool, DynamicParticlePool, ParticlePoolManager, PoolMember,
                        PooledParticle>();

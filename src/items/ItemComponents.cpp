@@ -1,5 +1,8 @@
 #include "items/ItemComponents.h"
 
 #include "engine/scene/Register.h"
+#include "items/ItemSO.h"
 
-void RegisterItemComponents() {}
+void RegisterItemComponents() {
+    RegisterRecords<ItemSO>();
+}

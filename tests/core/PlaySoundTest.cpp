@@ -27,7 +27,7 @@ templates:
   bell: {PlaySound: {sound: ding}}
 scenes:
   test:
-    sounds: {AudioSource: {}, PlaySoundGlobal: {audioSource: self}}
+    sounds: {extends: shared_sounds}
 )"};
     PlaySoundGlobal& sounds = *PlaySoundGlobal::instance;
     const Sound* ding = &world.Find<Sound>("ding");

@@ -1,5 +1,5 @@
-#include "Game.h"
-#include "engine/Engine.h"
+#include "playtest/Screens.h"
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
@@ -10,25 +10,7 @@
 
 namespace {
 
-/// A folder of pictures.
-class Album {
-public:
-    explicit Album(std::filesystem::path folder) : folder(std::move(folder)) {
-        std::error_code reportedWhenSaving;
-        std::filesystem::create_directories(this->folder, reportedWhenSaving);
-    }
-
-    void Add(const std::string& name, const Bitmap& picture) {
-        const std::filesystem::path file = folder / (name + ".png");
-        if (!picture.SavePng(file)) return Log::Error("Cannot write {}.", file.string());
-        files.push_back(file);
-    }
-
-    std::vector<std::string> files;
-
-private:
-    std::filesystem::path folder;
-};
+constexpr float frameSeconds = 1.0f / 60;
 
 void AddContactSheets(Album& album, const Content& content) {
     const std::optional<Atlas> atlas = Atlas::Load(DataFolder() / "baked");
@@ -38,9 +20,41 @@ void AddContactSheets(Album& album, const Content& content) {
 
 }  // namespace
 
+Album::Album(std::filesystem::path folder) : folder(std::move(folder)) {
+    std::error_code reportedWhenSaving;
+    std::filesystem::create_directories(this->folder, reportedWhenSaving);
+}
+
+void Album::Add(const std::string& name, const Bitmap& picture) {
+    const std::filesystem::path file = folder / (name + ".png");
+    if (!picture.SavePng(file)) return Log::Error("Cannot write {}.", file.string());
+    files.push_back(file);
+}
+
+PhotoShoot::PhotoShoot(const Studio& studio, std::string_view scene)
+    : Pilot(engine), engine(studio.content, studio.options), album(studio.album) {
+    engine.Open(scene);
+    RunSeconds(frameSeconds);
+}
+
+void PhotoShoot::RunSeconds(float seconds) {
+    for (int i = RoundToInt(seconds / frameSeconds); i > 0; --i)
+        engine.RunFrame(frameSeconds, Engine::Draw::No);
+}
+
+void PhotoShoot::Take(const std::string& name) {
+    engine.RunFrame(frameSeconds, Engine::Draw::Yes);
+    album.Add(name, engine.Screenshot());
+}
+
 int ScreensCommand(const Content& content, const ScreensOptions& options) {
     ErrorCount errors;
     Album album(options.folder);
     AddContactSheets(album, content);
+    const Studio studio{
+        content,
+        {.display = EngineOptions::Display::Offscreen, .width = options.width, .height = options.height},
+        album};
+    PhotographHub(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -1,0 +1,56 @@
+#include "core/run/GoToWaves.h"
+
+#include "core/GameManager.h"
+#include "core/presentation/Fader.h"
+#include "core/run/CoffinHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/CameraRig.h"
+#include "engine/scene/Scene.h"
+#include "interface/SaveKeys.h"
+#include "player/Player.h"
+
+namespace {
+
+constexpr float walkingSeconds = 1;
+constexpr float coveredSeconds = 3;
+
+}  // namespace
+
+void GoToWaves::OnFirstFrame() {
+    Fader::instance->StartFade(true);
+}
+
+void GoToWaves::OnFrame() {
+    if (Preferences::GetInt(SaveKeys::restarting) == 1) QuickRestart();
+}
+
+void GoToWaves::OnTriggerBegin(Collider& other) {
+    if (isLeaving || !other.Get<Player>()) return;
+    isLeaving = true;
+    Start(WalkOut());
+}
+
+Sequence GoToWaves::WalkOut() {
+    GameManager::instance->forceMovement = {1, 0};
+    co_await Seconds(walkingSeconds);
+    Fader::instance->StartFade(false, true, true);
+    GameManager::instance->forceMovement = {};
+    co_await Seconds(coveredSeconds);
+    StartRun();
+}
+
+void GoToWaves::QuickRestart() {
+    Preferences::SetInt(SaveKeys::restarting, 0);
+    Player::instance->graphic->SetActive(false);
+    Player::instance->stopAllMovement = true;
+    StartRun();
+    CoffinHandler::instance->Confirm();
+    CoffinHandler::instance->EnableShootingBar();
+    Fader::instance->canFade = false;  // the screen stays covered until the level reveals it
+}
+
+void GoToWaves::StartRun() {
+    const CoffinHandler& coffin = *CoffinHandler::instance;
+    coffin.confiner->bounds = coffin.runConfiner;
+}

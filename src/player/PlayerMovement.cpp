@@ -1,0 +1,106 @@
+#include "core/GameManager.h"
+#include "core/PlaySoundGlobal.h"
+#include "core/Spawn.h"
+#include "core/Spawnables.h"
+#include "core/Stats.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemySO.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/devices/Devices.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "input/InputManager.h"
+#include "interface/SaveKeys.h"
+#include "interface/endings/DeathScreen.h"
+#include "player/MaskNames.h"
+#include "player/Player.h"
+#include "player/PlayerSO.h"
+
+namespace {
+
+constexpr float groundProbeRadius = 0.2f;
+constexpr float enemyProbeRadius = 0.3f;
+constexpr Vec2 enemyProbeOffset{0, -0.1f};
+
+constexpr int stompBaseDamage = 4;
+constexpr int hareCrushBonus = 5;
+constexpr float stompPauseSeconds = 0.2f;
+constexpr float stompKnockbackForce = 4;
+constexpr float stompKnockbackSeconds = 0.3f;
+constexpr float stompBounce = 0.65f;  // of a jump's speed
+
+}  // namespace
+
+void Player::Movement() {
+    if (dashing) return;
+    const float direction = Direction();
+    lastSavedPosition = Position();
+    const float pace = direction * character->moveSpeed * Stats::instance->agilityMulti;
+    rb->velocity = Vec2{pace, rb->velocity.y} + externalForce;
+
+    const Vec2 feet = groundPosition->Position();
+    isGrounded = Physics::OverlapCircle(feet, groundProbeRadius, groundLayer) != nullptr;
+
+    if (direction != 0) CountMovingTime();
+    Land();
+    Face(direction);
+    externalForce = {};
+}
+
+float Player::Direction() const {
+    constexpr float leastForceSquared = 1e-10f;
+    const Vec2 forced = GameManager::instance->forceMovement;
+    if (forced.LengthSquared() >= leastForceSquared) return forced.x;
+    return buttonDirection != 0 ? buttonDirection : HeldDirection();
+}
+
+float Player::HeldDirection() {
+    if (const float axis = Devices::Axis(RawAxis::Horizontal); axis != 0) return axis;
+    if (InputManager::Instance->CheckKeyHold(GameAction::MoveRight)) return 1;
+    return InputManager::Instance->CheckKeyHold(GameAction::MoveLeft) ? -1 : 0;
+}
+
+void Player::CountMovingTime() const {
+    constexpr float secondsForHorse = 660;
+    Stats& stats = *Stats::instance;
+    AchievementHandler& unlocks = *AchievementHandler::instance;
+    stats.movingTime += stats.agilityMulti * Time::Delta();
+    if (stats.movingTime >= secondsForHorse) unlocks.CallAchievemetnUnlock(unlocks.horse);
+}
+
+void Player::EndHareCrush() {
+    if (std::exchange(isHareCrush, false) && character->onSpawnAbility)
+        Instantiate(*character->onSpawnAbility, Position());
+}
+
+void Player::Land() {
+    if (!isGrounded) return;
+    if (rb->velocity.y > 0) {
+        hasLanded = false;
+    } else if (!hasLanded) {
+        SpawnEffect(Spawnables::instance->groundedFX, groundPosition->Position());
+        PlaySfx(PlaySoundGlobal::instance->playerLand);
+        onLand.Invoke();
+        hasLanded = true;
+    }
+}
+
+void Player::Face(float direction) {
+    if (direction == 0) return;
+    flipped = direction < 0;
+    Object().SetLocalScale({flipped ? -1.0f : 1.0f, 1});
+}
+
+void Player::HoldWhileRestarting() {
+    if (DeathScreen::instance->restarting) {
+        rb->velocity = {};
+        rb->gravityScale = 0;
+        recheckGravity = true;
+    } else if (std::exchange(recheckGravity, false)) {
+        UpdateGravity();
+    }
+}

@@ -1,0 +1,95 @@
+#include "playtest/Pilot.h"
+
+#include <stdexcept>
+
+#include "core/Spawn.h"
+#include "core/run/CoffinHandler.h"
+#include "enemies/Enemy.h"
+#include "engine/Engine.h"
+#include "engine/devices/Devices.h"
+#include "engine/physics/Body.h"
+#include "engine/preferences/Preferences.h"
+#include "input/GamepadListSelector.h"
+#include "interface/SaveKeys.h"
+#include "player/Player.h"
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr int patienceFrames = 20 * framesPerSecond;
+
+void PushFromGamepad(DeviceEvent event) {
+    if (!Devices::HasGamepad()) Devices::Push(GamepadConnected{"Gamepad"});
+    Devices::Push(std::move(event));
+}
+
+}  // namespace
+
+void Pilot::Hold(Key key) {
+    Devices::Push(KeyChanged{key, true});
+}
+
+void Pilot::Hold(GamepadButton button) {
+    PushFromGamepad(GamepadButtonChanged{button, true});
+}
+
+void Pilot::Hold(MouseButton button) {
+    Devices::Push(MouseButtonChanged{button, true});
+}
+
+void Pilot::Release(Key key) {
+    Devices::Push(KeyChanged{key, false});
+}
+
+void Pilot::Release(GamepadButton button) {
+    Devices::Push(GamepadButtonChanged{button, false});
+}
+
+void Pilot::Release(MouseButton button) {
+    Devices::Push(MouseButtonChanged{button, false});
+}
+
+void Pilot::Tilt(Vec2 leftStick) {
+    PushFromGamepad(StickMoved{Stick::Left, leftStick});
+}
+
+void Pilot::Click(Vec2 position) {
+    Devices::Push(MouseMoved{position});
+    Step();
+    Tap(MouseButton::Left);
+}
+
+void Pilot::AwaitWakeMenu() {
+    int frames = 0;
+    Await("the wake menu", [&] { return ++frames > 3 * framesPerSecond; });
+}
+
+void Pilot::Wake() {
+    AwaitWakeMenu();
+    Tap(Key::Space);
+    AwaitStanding();
+}
+
+Enemy& Pilot::SpawnEnemy(const Template& kind, Vec2 position) {
+    Enemy& enemy = *SpawnPooled(kind, position).Get<Enemy>();
+    Await("the enemy", [&] { return enemy.state != Enemy::State::Spawned && !enemy.untargettable; });
+    enemy.Object().SetPosition(position);
+    return enemy;
+}
+
+void Pilot::Step() {
+    flown.RunFrame(1.0f / framesPerSecond, Engine::Draw::No);
+}
+
+void Pilot::Await(const char* what, const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == patienceFrames) throw std::runtime_error(std::string("waited in vain for ") + what);
+        Step();
+    }
+}
+
+void Pilot::AwaitStanding() {
+    const Player& player = *Player::instance;
+    Await("the player to stand",
+          [&] { return !player.stopAllMovement && player.isGrounded && player.rb->velocity.y == 0; });
+}
