@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Enemy;
+class Template;
+struct LevelSO;
+struct StageSO;
+
+/// Directs a run: places each level's map, lands the player, and plays one wave after another.
+/// It is disabled for as long as the player is in the hub.
+class WaveHandler final : public Component {
+public:
+    enum class LevelType { Miniboss, Boss };
+
+    static inline Ref<WaveHandler> instance;
+    static constexpr int bossWave = 2;
+    static constexpr int kingsLevel = 4;  // its boss ends the run
+
+    std::vector<const LevelSO*> levels;
+    Ref<SceneObject> thePile;  // the hub
+    const Template* spawnCircle = nullptr;
+    const Template* spawnEXP = nullptr;
+
+    // Where the run stands
+    bool isInPile = true;
+    bool waveStarted = false;
+    int currentLevel = 0;
+    int currentWave = 0;
+    const StageSO* currentStage = nullptr;
+    Ref<SceneObject> thisStage;  // its map
+    LevelType levelType = LevelType::Miniboss;
+    bool movingOnNewLevel = true;  // the next wave opens a level
+    bool spawningPlayer = false;   // the player is held, hidden, at the map's spawner
+    bool canUpdatePalette = true;  // each level brings its own grading
+
+    // The wave
+    std::vector<Ref<Enemy>> enemies;  // each lists itself for as long as it lives
+    float waveTimer = 0;              // kill progress, towards the level's `waveTime`
+    int kills = 0;
+    int currentEnemies = 0;  // placed by this wave, and not yet dead
+    int maxEnemiesPerWave = 5;
+    int spawnedCapsule = 1;  // plague capsules that may still be placed
+    bool spawnedBoss = false;
+
+    // The last boss
+    const Template* finalBoss = nullptr;
+    bool useFinalBoss = false;
+    bool stopFromSpawningBoss = false;  // batches wait while it is set
+
+    // Ship mode: one endless wave that thickens
+    bool isTheShipGameMode = false;
+    const StageSO* shipLevelSO = nullptr;
+    std::vector<const Template*> shipEnemies;  // the weakest first
+    int shipWaveLevel = 1;
+
+    static void Describe(Schema<WaveHandler>& schema);
+
+    const LevelSO& Level() const { return *levels[currentLevel]; }
+    bool IsBossWave() const { return currentWave == bossWave; }
+
+    void StartWaves();
+    void ApplyKill(float value) { waveTimer += value; }
+    void ResetEverything();
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    // WaveHandler.cpp
+    void EnterStage();
+    void PutEnemiesAway();
+    void Advance();
+    void AdvanceLevel();
+    void PrepareNextWave();
+    void RefillCapsules();
+
+    // WaveHandlerSequence.cpp
+    Sequence PlayWaves();
+    Sequence OpenWave();
+    Sequence LandPlayer();
+    void ReleasePlayer();
+    Sequence Fight();
+    void SetUpWave();
+    Sequence RunBatches();
+    Sequence AwaitBosses();
+    bool IsBossAlive() const;
+    Sequence CleanUp();
+    Sequence HandOff();
+    Sequence AfterNormalWave();
+    Sequence AfterBoss();
+    Sequence LiftPlayerOut();
+    Sequence KingEnding();
+    static void SaveEverytihng();
+    Sequence CloseWave();
+};
