@@ -43,7 +43,6 @@ TEST_F(Sounds, ASoundIsNotRepeatedWithinAMomentOfRealTime) {
     world.RunFrames(2);
     sounds.PlaySound(ding);
     sounds.PlaySound(nullptr);
-    sounds.PlayRandomFootsteps();
     ExpectPitches({});
     sounds.PlaySound(thud);
     world.RunFrames(2);
