@@ -8,6 +8,7 @@ class Image;
 class Label;
 class Template;
 struct ItemSO;
+struct Sound;
 
 /// The end of a run, lost or won: sums it up, pays for its kills in corpses, and offers the ways out.
 class DeathScreen final : public Component {
@@ -33,6 +34,7 @@ public:
     Ref<Label> title, subtitle;
     Ref<Image> retry, returnToPile;
     std::vector<Epitaph> deathTitles, kingTitles, plagueTitles;
+    const Sound* countSound = nullptr;
     float duration = 3;  // real seconds of counting up
 
     std::vector<const ItemSO*> items;  // gained in this run, in order
@@ -52,6 +54,7 @@ public:
     // Events of the clip that shows the screen.
 
     void StartIncrement();
+    void PlaySound(const Sound& sound);
     void EndAnimation();
 
     // The buttons. Only the first press counts.
@@ -63,16 +66,18 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void Offer(const std::vector<Epitaph>& titles, bool canRetry);
+    void ChooseTitle(const std::vector<Epitaph>& titles);
     Sequence DeathMenuSequence();
     Sequence WinMenuSequence();
     void PlayShowClip();
     void ShowSummary();
     void PopulateItems();
     Sequence IncrementCorpseValue();
+    Sequence CountUp();
 
     void IncreaseDeathCounter() const;
     Sequence ResetRun();
+    static void CentreCamera();
 
     bool hasOpened = false;
     bool isLeaving = false;
