@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
+#include <iterator>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Measures.h"
 #include "engine/ui/text/TextBlock.h"
@@ -21,6 +25,13 @@ public:
 
     Label() { catchesPointers = false; }
     static void Describe(Schema<Label>& schema);
+
+    /// Formats into `text`, in the room that it already has.
+    template <class... Args>
+    void Print(fmt::format_string<Args...> format, Args&&... args) {
+        text.clear();
+        fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+    }
 
     // Characters are counted as shown: spaces, line ends and icons are one each, and tags are none.
 
