@@ -53,7 +53,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Field("virtualCamera", &GameManager::virtualCamera).Required();
     schema.Field("virtualCameraNoise", &GameManager::virtualCameraNoise).Required();
     schema.Field("musicPlayer", &GameManager::musicPlayer).Required();
-    schema.Field("boneSpike", &GameManager::boneSpike);
+    schema.Field("boneSpike", &GameManager::boneSpike).Required();
     schema.Field("enemyHitFreeze", &GameManager::enemyHitFreeze);
     schema.Field("playerHitFreeze", &GameManager::playerHitFreeze);
     schema.Field("pickupIcons", &GameManager::pickupIcons);

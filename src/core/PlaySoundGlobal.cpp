@@ -25,13 +25,13 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("lethalHurtSFX", &PlaySoundGlobal::lethalHurtSFX).Required();
     schema.Field("playerSpawnSFX", &PlaySoundGlobal::playerSpawnSFX);
     schema.Field("healSFX", &PlaySoundGlobal::healSFX).Required();
-    schema.Field("easyParticleSFX", &PlaySoundGlobal::easyParticleSFX);
+    schema.Field("easyParticleSFX", &PlaySoundGlobal::easyParticleSFX).Required();
     schema.Field("playerDespawn", &PlaySoundGlobal::playerDespawn);
     schema.Field("enemySpawn", &PlaySoundGlobal::enemySpawn);
     schema.Field("playerDash", &PlaySoundGlobal::playerDash);
     schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen);
     schema.Field("playerLand", &PlaySoundGlobal::playerLand).Required();
-    schema.Field("reload", &PlaySoundGlobal::reload);
+    schema.Field("reload", &PlaySoundGlobal::reload).Required();
     schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon);
     schema.Field("deny", &PlaySoundGlobal::deny);
     schema.Field("purchase", &PlaySoundGlobal::purchase);

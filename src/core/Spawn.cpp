@@ -3,6 +3,8 @@
 #include "core/DynamicObjectPool.h"
 #include "core/DynamicParticlePool.h"
 #include "core/PlaySoundGlobal.h"
+#include "core/PooledParticle.h"
+#include "engine/scene/Template.h"
 
 SceneObject& SpawnPooled(const Template& source, Vec2 position, float rotation) {
     return DynamicObjectPool::Instance->GetObject(source, position, rotation);
@@ -14,6 +16,10 @@ void ReturnToPool(SceneObject& object) {
 
 SceneObject* SpawnEffect(const Template* effect, Vec2 position, float rotation) {
     return effect ? &DynamicParticlePool::Instance->GetParticle(*effect, position, rotation) : nullptr;
+}
+
+SceneObject& SpawnEffectOrPooled(const Template& source, Vec2 position) {
+    return source.Get<PooledParticle>() ? *SpawnEffect(&source, position) : SpawnPooled(source, position);
 }
 
 void PlaySfx(const Sound* sound) {

@@ -15,5 +15,8 @@ void ReturnToPool(SceneObject& object);
 /// A one-shot effect, which hands itself back through its `PooledParticle`. Null gives null.
 SceneObject* SpawnEffect(const Template* effect, Vec2 position, float rotation = 0);
 
+/// For a template that content may make either: an effect if it has a `PooledParticle`, else a pooled object.
+SceneObject& SpawnEffectOrPooled(const Template& source, Vec2 position);
+
 /// Null is silence.
 void PlaySfx(const Sound* sound);

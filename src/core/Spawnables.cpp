@@ -30,7 +30,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("corpse", &Spawnables::corpse);
     schema.Field("hitFX", &Spawnables::hitFX);
     schema.Field("soulReaperSoul", &Spawnables::soulReaperSoul);
-    schema.Field("explosionDynamic", &Spawnables::explosionDynamic);
+    schema.Field("explosionDynamic", &Spawnables::explosionDynamic).Required();
     schema.Field("respawnFXPU", &Spawnables::respawnFXPU).Required();
     schema.Field("respawnFXPHOENIX", &Spawnables::respawnFXPHOENIX).Required();
     schema.Field("plagueBringer_fx", &Spawnables::plagueBringer_fx);
@@ -66,8 +66,8 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("jellyCurrent", &Spawnables::jellyCurrent);
     schema.Field("burning", &Spawnables::burning);
     schema.Field("ritorsion", &Spawnables::ritorsion);
-    schema.Field("splitterBullet", &Spawnables::splitterBullet);
-    schema.Field("mortarBullet", &Spawnables::mortarBullet);
+    schema.Field("splitterBullet", &Spawnables::splitterBullet).Required();
+    schema.Field("mortarBullet", &Spawnables::mortarBullet).Required();
     schema.Field("burningExplosion", &Spawnables::burningExplosion);
     schema.Field("ashWake", &Spawnables::ashWake);
     schema.Field("heartMissile", &Spawnables::heartMissile);

@@ -1,5 +1,25 @@
 #include "weapons/WeaponComponents.h"
 
 #include "engine/scene/Register.h"
+#include "weapons/gun/BulletManager.h"
+#include "weapons/gun/RechargerHelper.h"
+#include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
+#include "weapons/projectiles/Bullet.h"
+#include "weapons/projectiles/BulletSpawner.h"
+#include "weapons/projectiles/CurvedMover.h"
+#include "weapons/projectiles/LanternBulletSpawner.h"
+#include "weapons/projectiles/ParticleColliderSimulator.h"
 
-void RegisterWeaponComponents() {}
+void RegisterWeaponComponents() {
+    RegisterRecords<WeaponSO>();
+    RegisterComponents<BulletManager>();
+    RegisterComponents<RechargerHelper>();
+    RegisterComponents<Weapon>();
+
+    RegisterComponents<Bullet>();
+    RegisterComponents<BulletSpawner>();
+    RegisterComponents<CurvedMover>();
+    RegisterComponents<LanternBulletSpawner>();
+    RegisterComponents<ParticleColliderSimulator>();
+}

@@ -4,7 +4,6 @@
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
-class Animator;
 class DamageDealer;
 class Enemy;
 class SpriteRenderer;
@@ -59,7 +58,7 @@ public:
     float damageFalloff = 0;  // a second
     bool dieOnImpact = true;
     int bouncies = 0;
-    int piercingCount = 0;  // it ends on that many enemies' last
+    int piercingCount = 0;  // above 0, it ends on the last of that many enemies
     bool canPierce = true;  // clear while it passes through an enemy
     bool canExplode = false;
     std::vector<Properties> bulletProperties;
@@ -140,18 +139,20 @@ private:
 
     // BulletFlight.cpp
     void Tick();
-    void Step();
-    bool HasRunOut();
+    [[nodiscard]] bool Age();
+    void End(Vec2 position);
     void Grow();
-    void Move();
+    Vec2 Steer();
     void RestartIfSlow();
     void Home();
+    void FindTarget();
     void Weave();
-    void StopAtObstacle(Vec2 from);
+    void MoveWithoutSkipping(Vec2 from, Vec2 to);
     void RedirectWhenDue();
     void TurnTo(Vec2 direction);
 
     // BulletHits.cpp
+    static void CountMiss();
     void RestoreAmmo() const;
     void ShedBone() const;
     void Bounce(Vec2 from);
