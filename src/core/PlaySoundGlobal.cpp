@@ -42,7 +42,7 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("melee", &PlaySoundGlobal::melee);
     schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath);
     schema.Field("parry", &PlaySoundGlobal::parry);
-    schema.Field("boneEat", &PlaySoundGlobal::boneEat);
+    schema.Field("boneEat", &PlaySoundGlobal::boneEat).Required();
 }
 
 void PlaySoundGlobal::PlaySound(const Sound* clip) {

@@ -27,7 +27,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("plagueCapsule", &Spawnables::plagueCapsule);
     schema.Field("playerDeathExplosion", &Spawnables::playerDeathExplosion).Required();
     schema.Field("enemyDeathExplosion", &Spawnables::enemyDeathExplosion);
-    schema.Field("corpse", &Spawnables::corpse);
+    schema.Field("corpse", &Spawnables::corpse).Required();
     schema.Field("hitFX", &Spawnables::hitFX);
     schema.Field("soulReaperSoul", &Spawnables::soulReaperSoul);
     schema.Field("explosionDynamic", &Spawnables::explosionDynamic).Required();
@@ -46,7 +46,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("xpExplosion", &Spawnables::xpExplosion);
     schema.Field("urnFX", &Spawnables::urnFX);
     schema.Field("harpoon", &Spawnables::harpoon);
-    schema.Field("sacrificalDaggerBullet", &Spawnables::sacrificalDaggerBullet);
+    schema.Field("sacrificalDaggerBullet", &Spawnables::sacrificalDaggerBullet).Required();
     schema.Field("viralShot", &Spawnables::viralShot);
     schema.Field("viralFX", &Spawnables::viralFX);
     schema.Field("curvedWalkingGas", &Spawnables::curvedWalkingGas);
@@ -68,7 +68,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("ritorsion", &Spawnables::ritorsion);
     schema.Field("splitterBullet", &Spawnables::splitterBullet).Required();
     schema.Field("mortarBullet", &Spawnables::mortarBullet).Required();
-    schema.Field("burningExplosion", &Spawnables::burningExplosion);
+    schema.Field("burningExplosion", &Spawnables::burningExplosion).Required();
     schema.Field("ashWake", &Spawnables::ashWake);
     schema.Field("heartMissile", &Spawnables::heartMissile);
     schema.Field("surgicalBroadcast", &Spawnables::surgicalBroadcast);
@@ -90,7 +90,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("vultureSpit", &Spawnables::vultureSpit);
     schema.Field("thunder", &Spawnables::thunder);
     schema.Field("squidTentacle", &Spawnables::squidTentacle);
-    schema.Field("tpEnemyParticles", &Spawnables::tpEnemyParticles);
+    schema.Field("tpEnemyParticles", &Spawnables::tpEnemyParticles).Required();
     schema.Field("ruinousSingularityBlackhole", &Spawnables::ruinousSingularityBlackhole);
     schema.Field("earthSplitter", &Spawnables::earthSplitter);
     schema.Field("etherealDisplacement", &Spawnables::etherealDisplacement);

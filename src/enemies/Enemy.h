@@ -144,6 +144,8 @@ public:
     /// How every spawner takes an enemy from the pool, ready to move. Null if the template is something else,
     /// which is handed out all the same.
     static Enemy* FromPool(const Template& source, Vec2 position);
+    /// The same, in a burst of light.
+    static Enemy* Summon(const Template& source, Vec2 position);
     /// For an enemy that was made some other way. Harmless to repeat.
     void GiveDestination();
 
@@ -213,7 +215,11 @@ private:
     void OnDisable() override;
 
     // Enemy.cpp
+    static float EnemyLevel();
+    static bool IsHard();
     void FindParts();
+    void ForgetLastLife();
+    void JoinWave();
     void InitialStats();
     void RollElite();
     void ScaleHealth();
@@ -234,6 +240,9 @@ private:
     Sequence SpawnBlinkSequence();
     void MoveStep();
     void AttackStep();
+    void FallStep();
+    void SpecialStep();
+    void DyingStep();
     void PlayMovingClip();
     void PlayAnimationOnce(const Clip* clip);
 
@@ -241,12 +250,16 @@ private:
     const std::vector<const Clip*>& RangedAttacks() const;
     const Clip* ChooseAttack();
     void RollAttack();
+    void BeginAttack(const Clip* attack);
     float RestAfterAttack() const;
     bool RollSpecialChance();
     Sequence SpecialCheck();
     bool CheckForParryableAttacks() const;
 
     // EnemyMovement.cpp
+    bool IsPushed() const;
+    void YieldToPush();
+    void StopAgent();
     void UpdateBody();
     void UpdateGroundBody();
     void StandOnGround();
@@ -255,7 +268,7 @@ private:
     void Face();
     void LeanTo(float degrees);
     void FollowLeader();
-    Enemy* NearestFoe();
+    const Enemy* NearestFoe() const;
 
     // EnemyActions.cpp
     void Arm(DamageDealer& dealer, float damage);
@@ -263,19 +276,22 @@ private:
     void PinToSpawnPoint(SceneObject& spawned);
     Vec2 Forward() const { return {flipped ? -1.0f : 1.0f, 0}; }
     float TakeDashDuration() { return std::exchange(dashCustomDuration, usualDashDuration); }
+
+    // EnemyAllies.cpp
+    void EndBuffs();
     Sequence SpawnEnemySequence(const Template* source);
+    void SpawnEnemyInstant();
 
     // EnemyDeath.cpp
     void RunDeathHooks();
-    void SpawnEnemyInstant();
     void CountKill() const;
+    void PayReward(bool spawnGems) const;
     float GemValue() const;
     void DropGems(float value) const;
     void ThrowDaggers() const;
     void LeaveWave();
     void LeaveRemains() const;
-    void LeaveCorpse() const;
-    void OnBossDeath();
+    void OnBossDeath() const;
     void AddKillProgress() const;
     void Remove();
 

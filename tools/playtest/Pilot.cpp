@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/Spawn.h"
 #include "core/run/CoffinHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -71,7 +70,7 @@ void Pilot::Wake() {
 }
 
 Enemy& Pilot::SpawnEnemy(const Template& kind, Vec2 position) {
-    Enemy& enemy = *SpawnPooled(kind, position).Get<Enemy>();
+    Enemy& enemy = *Enemy::FromPool(kind, position);
     Await("the enemy", [&] { return enemy.state != Enemy::State::Spawned && !enemy.untargettable; });
     enemy.Object().SetPosition(position);
     return enemy;

@@ -95,6 +95,8 @@ public:
     void RedirectBullet();
     /// Back to the pool, unless it is in the middle of its first bounce. Harmless to repeat.
     void Die();
+    /// Leaves behind what its end would, without ending it.
+    void SpawnOnDeath();
 
     // For its dealer, which hears of every contact first: so the damage is always dealt before the bullet
     // ends, whichever of the two components was authored first.
@@ -135,7 +137,6 @@ private:
     bool IsEnemys() const;
     void StartAnimation();
     Sequence KeepSpawning();
-    void SpawnOnDeath();
 
     // BulletFlight.cpp
     void Tick();

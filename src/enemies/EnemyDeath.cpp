@@ -1,0 +1,201 @@
+#include "core/GameManager.h"
+#include "core/PlaySoundGlobal.h"
+#include "core/Spawn.h"
+#include "core/Spawnables.h"
+#include "core/Stats.h"
+#include "core/run/DifficultyHandler.h"
+#include "core/run/WaveHandler.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "enemies/Enemy.h"
+#include "enemies/ProceduralCorpse.h"
+#include "engine/base/Random.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "interface/SaveKeys.h"
+#include "interface/hud/Combo.h"
+#include "items/pickups/GemHandler.h"
+#include "player/Player.h"
+#include "weapons/projectiles/Bullet.h"
+
+namespace {
+
+constexpr float charredPledgeChance = 0.5f;
+constexpr int daggersPerStack = 3;
+constexpr float daggerDamage = 4;
+
+constexpr float almostDeadHealth = 10;
+constexpr int killsForFeat = 20;
+constexpr int burntBossesForDragon = 3;
+
+// Factors on the value of the gems
+constexpr float baseGemFactor = 1.2f;
+constexpr float bossGemFactor = 1.35f;
+constexpr float luckyGemFactor = 1.25f;
+constexpr float eliteGemFactor = 2;
+constexpr float comboGemFactor = 1.5f;
+
+constexpr float highestBounty = 1000;
+constexpr float certainCombo = 100;
+constexpr float mediumGemValue = 4;
+constexpr float gemScatter = 0.5f;
+
+constexpr float corpseForce = 2;
+constexpr float fleshyHealth = 3;  // as the record counts it
+constexpr float veryFleshyHealth = 6;
+
+constexpr float survivorHealing = 0.33f;  // of another boss's health
+constexpr float bossProgress = 300;
+constexpr float arsenalMawSlowing = 0.5f;
+
+void Unlock(const UnlockableSO* unlockable) {
+    AchievementHandler::instance->CallAchievemetnUnlock(unlockable);
+}
+
+}  // namespace
+
+void Enemy::CallDeath() {
+    Die(reference->canSpawnGems);
+}
+
+void Enemy::Die(bool spawnGems) {
+    if (dead || !Object().IsActive()) return;
+    dead = true;
+    RunDeathHooks();
+    if (reference->spawnOnDeath) Summon(*reference->spawnOnDeath, Position());
+    CountKill();
+    if (const Template* explosion = reference->deathExplosion)
+        Instantiate(*explosion).SetPosition(Position());
+    PlaySfx(reference->dieSound);
+    PayReward(spawnGems);
+    ThrowDaggers();
+    LeaveWave();
+    LeaveRemains();
+    if (IsBoss()) OnBossDeath();
+    SpawnEffect(Spawnables::instance->enemyDeathExplosion, Position());
+    AddKillProgress();
+    ++Combo::instance->combo;
+    Unlock(reference->achievementOnKill);
+    Remove();
+}
+
+void Enemy::RunDeathHooks() {
+    const Stats& stats = *Stats::instance;
+    HideStatusVisuals();
+    if (stats.bloodEcho > 0 && status.bleeding) {
+        Player::instance->energy += stats.bloodEcho;
+        GameManager::instance->ShowCustomText("BLOODY RELOAD!", Player::instance->Position());
+        PlaySfx(PlaySoundGlobal::instance->reload);
+    }
+    if (stats.charredPledge > 0 && status.burned &&
+        Random::Value() <= static_cast<float>(stats.charredPledge / 10) + charredPledgeChance) {
+        SpawnPooled(*Spawnables::instance->burningExplosion, Position());
+    }
+    EndBuffs();
+    for (int i = 0; onDeathSpawnEnemy && i < onDeathSpawnEnemiesNumber; ++i) SpawnEnemyInstant();
+}
+
+void Enemy::CountKill() const {
+    Stats& stats = *Stats::instance;
+    ++stats.kills;
+    ++stats.enemiesKilledWithNoDamage;
+    if (Player::instance->hp <= almostDeadHealth) ++stats.enemiesKilledWhileAlmostDying;
+    if (stats.enemiesKilledWhileAlmostDying >= killsForFeat) Unlock(AchievementHandler::instance->vulture);
+    if (stats.enemiesKilledWithNoDamage >= killsForFeat) Unlock(AchievementHandler::instance->wolf);
+}
+
+void Enemy::PayReward(bool spawnGems) const {
+    const float value = GemValue();
+    if (reference->talkingObject) {
+        Instantiate(*reference->talkingObject, graphic->Position());
+    } else if (spawnGems && reference->canSpawnGems && !isInfatuated) {
+        DropGems(value);
+    }
+}
+
+float Enemy::GemValue() const {
+    const int bonus = DifficultyHandler::instance->currentDifficulty / 2 + Random::Range(0, 2);
+    float value = std::nearbyint(std::clamp(unscaledHP + static_cast<float>(bonus), 1.0f, highestBounty));
+    if (IsBoss()) value *= bossGemFactor;
+    value *= baseGemFactor;
+    if (Random::Value() <= Stats::instance->luckMulti) value *= luckyGemFactor;
+    if (isElite) value *= eliteGemFactor;
+    if (Preferences::GetInt(SaveKeys::combo) >= 1 &&
+        Random::Value() <= Combo::instance->combo / certainCombo) {
+        value *= comboGemFactor;
+    }
+    return value * reference->gemsMultiplier;
+}
+
+void Enemy::DropGems(float value) const {
+    const auto drop = [this](const Template& gem, float count) {
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            GemHandler::Spawn(gem, Position(), hitDirection + Random::InsideUnitCircle() * gemScatter);
+        }
+    };
+    const float medium = std::floor(value / mediumGemValue);
+    drop(*Spawnables::instance->gemS, std::ceil(value - medium * mediumGemValue));
+    drop(*Spawnables::instance->gemM, medium);
+}
+
+void Enemy::ThrowDaggers() const {
+    for (int i = 0; i < daggersPerStack * Stats::instance->sacrificalDagger; ++i) {
+        const Vec2 position = Position() + Random::InsideUnitCircle();
+        const float angle = Random::Range(0.0f, 360.0f);
+        Bullet& dagger =
+            *SpawnPooled(*Spawnables::instance->sacrificalDaggerBullet, position, angle).Get<Bullet>();
+        dagger.SetDamage(Stats::instance->flatDamage + daggerDamage);
+    }
+}
+
+void Enemy::LeaveWave() {
+    WaveHandler& waves = *WaveHandler::instance;
+    // A charmed one left the wave when it changed sides.
+    if (!isInfatuated) {
+        if (!dontContribuiteAtWaveIncrease) ++waves.kills;
+        std::erase(waves.enemies, Ref<Enemy>(this));
+        --waves.currentEnemies;
+    }
+    waves.ApplyKill(1);
+}
+
+void Enemy::LeaveRemains() const {
+    const Spawnables& shared = *Spawnables::instance;
+    SpawnEffect(shared.dust, Position());
+    if (reference->corpse) {
+        ProceduralCorpse::Leave(*reference->corpse, Position(), Object().LocalScale(),
+                                corpseForce * hitDirection);
+    }
+    const Template* flesh = reference->hp > fleshyHealth ? shared.fleshBig : shared.fleshLittle;
+    SpawnEffect(flesh, Position());
+    if (reference->hp > veryFleshyHealth) SpawnEffect(flesh, Position());
+}
+
+void Enemy::OnBossDeath() const {
+    for (Enemy& other : FindAll<Enemy>()) {
+        if (other.dead || !other.IsBoss()) continue;
+        other.otherBossDied = true;
+        other.hp += survivorHealing * other.hpMax;
+    }
+    if (status.burned && ++Stats::instance->burningBossKilled >= burntBossesForDragon) {
+        Unlock(AchievementHandler::instance->dragon);
+    }
+}
+
+void Enemy::AddKillProgress() const {
+    if (dontContribuiteAtWaveIncrease) return;
+    WaveHandler& waves = *WaveHandler::instance;
+    if (!waves.IsBossWave()) {
+        waves.waveTimer += 1;
+    } else if (IsBoss() && !reference->secondPhaseReference) {
+        waves.waveTimer += bossProgress;
+    }
+    if (Stats::instance->arsenalMaw > 0) waves.waveTimer -= arsenalMawSlowing;
+}
+
+void Enemy::Remove() {
+    if (IsBoss() || donGetPooledDestroy) return Destroy(Object());
+    ReturnToPool(Object());
+    if (destinationObj) destinationObj->SetActive(false);
+}
