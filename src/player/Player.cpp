@@ -11,7 +11,12 @@
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "interface/endings/DeathScreen.h"
 #include "player/PlayerSO.h"
+#include "weapons/damage/HitReceiver.h"
+#include "weapons/gun/RechargerHelper.h"
+#include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
 
 void Player::Describe(Schema<Player>& schema) {
     schema.Field("character", &Player::character).Required();
@@ -29,6 +34,7 @@ void Player::Describe(Schema<Player>& schema) {
     schema.Field("maxJumps", &Player::maxJumps);
     schema.Method("RandomFootSteps", &Player::RandomFootSteps);
     schema.Check([](const Player& player, Problems& problems) {
+        problems.Unless(player.Get<Body>() != nullptr, "it needs a Body on the same object");
         if (!player.graphic || !player.anim || !player.character) return;
         problems.Unless(player.graphic->Get<SpriteRenderer>() != nullptr, "graphic needs a SpriteRenderer");
         const PlayerSO& worn = *player.character;
@@ -40,6 +46,7 @@ void Player::Describe(Schema<Player>& schema) {
 void Player::OnCreate() {
     instance = this;
     rb = Get<Body>();
+    myHit = Get<HitReceiver>();
     graphicRenderer = graphic->Get<SpriteRenderer>();
     originalGravity = rb->gravityScale;
     lastSavedPosition = Position();
@@ -53,6 +60,7 @@ void Player::OnFrame() {
     CountDownJumpGuard();
     StopMovementWhileTalking();
     Life();
+    Bullets();
     if (IsInControl()) Movement();
     Animation();
     if (IsInControl()) Inputs();
@@ -62,6 +70,10 @@ void Player::OnFrame() {
 
 bool Player::IsInControl() const {
     return !stopAllMovement && !isDead && !GameManager::instance->dialogueStarted;
+}
+
+bool Player::IsRestarting() {
+    return DeathScreen::instance && DeathScreen::instance->restarting;
 }
 
 void Player::PlaceAt(Vec2 position, Vec2 velocity) {
@@ -80,6 +92,13 @@ void Player::RandomFootSteps() {
 
 void Player::StopMovementWhileTalking() {
     if (!graphic->IsActiveSelf() || talking) PlaceAt(lastSavedPosition);
+}
+
+void Player::Bullets() {
+    if (!Weapon::instance) return;
+    energyMax = std::max(1, Weapon::instance->weapon->ammoSlot + Stats::instance->ammoBoost + 1);
+    energy = std::min(energy, energyMax);
+    if (energy <= 0 && !RechargerHelper::instance->recharging) RechargerHelper::instance->StartRecharge();
 }
 
 void Player::Animation() {

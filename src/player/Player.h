@@ -104,6 +104,7 @@ private:
 
     // Player.cpp
     bool IsInControl() const;
+    static bool IsRestarting();
     void StopMovementWhileTalking();
     void Bullets();
     void Animation();

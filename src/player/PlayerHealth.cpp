@@ -4,6 +4,7 @@
 #include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "core/behaviours/Propulsion.h"
+#include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/pickups/GemHandler.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
@@ -27,7 +29,7 @@ void Unlock(const UnlockableSO* AchievementHandler::*slot) {
 }  // namespace
 
 void Player::ChangeHP(float value, bool comeFromRegen) {
-    if (isDead || GameManager::instance->dialogueStarted) return;
+    if (isDead || IsRestarting() || GameManager::instance->dialogueStarted) return;
     if (value >= 0) {
         const bool isStarved = Stats::instance->ultraRegen > 0 && !comeFromRegen;
         Heal(isStarved ? 0 : value);
@@ -82,6 +84,7 @@ void Player::Life() {
         if (CheatDeath()) return;
         Die();
     }
+    OfferLastGems();
 }
 
 void Player::Regenerate() {
@@ -97,6 +100,10 @@ void Player::Regenerate() {
 }
 
 bool Player::CheatDeath() {
+    if (WaveHandler::instance->isInPile) {
+        hp = 1;
+        return true;
+    }
     return TryPerfectedSerum() || TryPhoenixPact() || TryCatResurrection();
 }
 
@@ -140,6 +147,18 @@ void Player::ShowResurrection(const Template* effect) const {
     SpawnEffect(effect, Position());
 }
 
+void Player::OfferLastGems() {
+    constexpr float lowHealth = 0.25f;
+    constexpr int gemsPerLevel = 5;
+    if (gemsLowLifeUsed || hp > hpMax * lowHealth || Preferences::GetInt(SaveKeys::lastOffering) <= 0) return;
+    for (int i = 0; i < gemsPerLevel * level + 1; ++i) {
+        const SceneObject& gem = SpawnPooled(*Spawnables::instance->gemS, Position());
+        gem.Get<RandomForce>()->direction = Random::InsideUnitCircle();
+        gem.Get<GemHandler>()->CanPickUpDelayStarter();
+    }
+    gemsLowLifeUsed = true;
+}
+
 void Player::Die() {
     if (isDead) return;
     hp = 0;
@@ -147,4 +166,5 @@ void Player::Die() {
     isDead = true;
     invisible = true;
     PlaySfx(PlaySoundGlobal::instance->lethalHurtSFX);
+    DeathScreen::instance->CallDeathMenu(DeathScreen::CallType::Death);
 }

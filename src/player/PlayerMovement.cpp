@@ -15,10 +15,11 @@
 #include "engine/scene/Scene.h"
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
-#include "interface/endings/DeathScreen.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "weapons/damage/HitReceiver.h"
+#include "weapons/damage/Knockback.h"
 
 namespace {
 
@@ -44,10 +45,13 @@ void Player::Movement() {
 
     const Vec2 feet = groundPosition->Position();
     isGrounded = Physics::OverlapCircle(feet, groundProbeRadius, groundLayer) != nullptr;
+    const Collider* underfoot = Physics::OverlapCircle(feet + enemyProbeOffset, enemyProbeRadius, enemyLayer);
 
     if (direction != 0) CountMovingTime();
+    if (HitReceiver* victim = underfoot ? underfoot->Get<HitReceiver>() : nullptr) Stomp(*victim);
     Land();
     Face(direction);
+    HoldWhileRestarting();
     externalForce = {};
 }
 
@@ -70,6 +74,31 @@ void Player::CountMovingTime() const {
     AchievementHandler& unlocks = *AchievementHandler::instance;
     stats.movingTime += stats.agilityMulti * Time::Delta();
     if (stats.movingTime >= secondsForHorse) unlocks.CallAchievemetnUnlock(unlocks.horse);
+}
+
+void Player::Stomp(HitReceiver& victim) {
+    if (!stompCooldown) DealStompDamage(victim);
+    if (Enemy* enemy = victim.Get<Enemy>())
+        enemy->hitDirection = {static_cast<float>(Random::Range(-1, 1)), -1};
+    if (Knockback* knockback = victim.Get<Knockback>(); knockback && victim.Object().IsActive()) {
+        const Vec2 away = (victim.Position() - Position()).Normalized();
+        knockback->ApplyKnockback(away, stompKnockbackForce, stompKnockbackSeconds);
+    }
+    rb->velocity.y = JumpSpeed() * stompBounce;
+}
+
+void Player::DealStompDamage(HitReceiver& victim) {
+    const Stats& stats = *Stats::instance;
+    const int weight = level + stompBaseDamage + (isHareCrush ? hareCrushBonus : 0);
+    EndHareCrush();
+    victim.ApplyHit(stats.flatDamage + static_cast<float>(weight) * stats.jumpOnEnemyBoost, false);
+
+    const Ref<Enemy> enemy = victim.enemyComponent;
+    if (enemy && enemy->reference->reflectDamageOnStomp) myHit->ApplyHit(enemy->reference->damage, false);
+    if (character->maskName == MaskNames::hare) doubleJumpCount = std::min(doubleJumpCount + 1, AirJumps());
+    GameManager::IncreasePlayerPref(SaveKeys::stompedEnemies, 1);
+    stompCooldown = true;
+    CallAfter(stompPauseSeconds, &Player::EndStompCooldown);
 }
 
 void Player::EndHareCrush() {
@@ -96,7 +125,7 @@ void Player::Face(float direction) {
 }
 
 void Player::HoldWhileRestarting() {
-    if (DeathScreen::instance->restarting) {
+    if (IsRestarting()) {
         rb->velocity = {};
         rb->gravityScale = 0;
         recheckGravity = true;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/run/CoffinHandler.h"
+#include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/devices/Devices.h"
@@ -66,6 +67,13 @@ void Pilot::AwaitWakeMenu() {
 void Pilot::Wake() {
     AwaitWakeMenu();
     Tap(Key::Space);
+    AwaitStanding();
+}
+
+void Pilot::EnterQuietArena() {
+    Preferences::SetInt(SaveKeys::restarting, 1);
+    Await("the arena", [] { return !WaveHandler::instance->isInPile && !Player::instance->stopAllMovement; });
+    WaveHandler::instance->StopAllSequences();
     AwaitStanding();
 }
 

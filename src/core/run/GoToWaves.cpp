@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/presentation/Fader.h"
 #include "core/run/CoffinHandler.h"
+#include "core/run/WaveHandler.h"
 #include "engine/physics/Collider.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/CameraRig.h"
@@ -51,6 +52,10 @@ void GoToWaves::QuickRestart() {
 }
 
 void GoToWaves::StartRun() {
+    WaveHandler& waves = *WaveHandler::instance;
     const CoffinHandler& coffin = *CoffinHandler::instance;
+    Destroy(*waves.thePile);
+    waves.SetEnabled(true);
+    waves.StartWaves();
     coffin.confiner->bounds = coffin.runConfiner;
 }
