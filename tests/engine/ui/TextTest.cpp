@@ -117,6 +117,18 @@ TEST(Label, CharactersAreCountedAsShownAndAlignedByLine) {
     EXPECT_EQ(label.CharacterArea(3).min, label.CharacterArea(1).min - (Vec2{0, nextLine}));
 }
 
+TEST(Label, TheTitleFontShowsCapitalsInTitleCase) {
+    TestWorld world(oneLabel);
+    Label& label = world.Get<Label>("label");
+    label.font = &world.Find<Font>("title");
+    const auto widthOf = [&](const char* text) {
+        label.text = text;
+        return label.NaturalSize({}).x;
+    };
+    EXPECT_EQ(widthOf("KING'S SEAT"), widthOf("King's Seat"));
+    EXPECT_NE(widthOf("KING'S SEAT"), widthOf("king's seat"));
+}
+
 TEST(Label, AnUnchangedTextIsNotSetAgain) {
     TestWorld world(oneLabel);
     Label& label = world.Get<Label>("label");

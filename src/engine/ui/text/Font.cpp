@@ -31,6 +31,7 @@ void Font::Describe(Schema<Font>& schema) {
     schema.Field("baseline", &Font::baseline);
     schema.Field("lineGap", &Font::lineGap);
     schema.Field("letterGap", &Font::letterGap);
+    schema.Field("titleCase", &Font::titleCase);
     schema.Field("redrawn", &Font::redrawn);
     schema.Field("color", &Font::color);
     schema.Field("edgeColor", &Font::edgeColor);

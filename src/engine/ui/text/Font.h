@@ -31,6 +31,7 @@ struct Font final : Asset {
     int baseline = 10;  // from the top of the line
     int lineGap = 0;
     int letterGap = 0;
+    bool titleCase = false;  // shows a word in capitals with only its first letter large
     std::vector<RedrawnLetter> redrawn;
     Color color;  // of text that nothing tints
     Color edgeColor = Color::black;

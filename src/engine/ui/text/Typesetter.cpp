@@ -91,6 +91,12 @@ bool Shrink(TextBlock& block) {
     return true;
 }
 
+char32_t InTitleCase(char32_t code, char32_t previous) {
+    const auto isCapital = [](char32_t letter) { return letter >= 'A' && letter <= 'Z'; };
+    const bool isInsideWord = isCapital(previous) || previous == '\'' || previous == U'’';
+    return isCapital(code) && isInsideWord ? code - 'A' + 'a' : code;
+}
+
 }  // namespace
 
 int TextBlock::LinePitch() const {
@@ -124,9 +130,11 @@ void Typesetter::Set(TextBlock& block, std::string_view text, const TextFormat& 
 void Typesetter::SetLines(TextBlock& block, const std::vector<MarkedCharacter>& marked) {
     const auto pixelSize = static_cast<float>(block.pixelSize);
     LineBreaker breaker(block, block.format.wrap ? block.room.x / pixelSize : 0);
+    char32_t previous = 0;
     for (const MarkedCharacter& character : marked) {
-        const Glyph* glyph =
-            character.icon ? nullptr : &sheet.Find(*block.font, character.code, character.style);
+        const char32_t code = block.font->titleCase ? InTitleCase(character.code, previous) : character.code;
+        previous = character.code;
+        const Glyph* glyph = character.icon ? nullptr : &sheet.Find(*block.font, code, character.style);
         breaker.Add(character.code, {.glyph = glyph, .icon = character.icon, .color = character.color},
                     glyph ? glyph->advance : character.icon->width);
     }
