@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
+#include "interface/hud/CustomTextPickup.h"
 #include "player/Player.h"
 
 namespace {
@@ -54,6 +55,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Field("virtualCameraNoise", &GameManager::virtualCameraNoise).Required();
     schema.Field("musicPlayer", &GameManager::musicPlayer).Required();
     schema.Field("boneSpike", &GameManager::boneSpike).Required();
+    schema.Field("customText", &GameManager::customText);
     schema.Field("enemyHitFreeze", &GameManager::enemyHitFreeze);
     schema.Field("playerHitFreeze", &GameManager::playerHitFreeze);
     schema.Field("pickupIcons", &GameManager::pickupIcons);
@@ -131,6 +133,10 @@ void GameManager::PlayMusic(const Music* clip, float pitch) {
         musicPlayer->pitch = pitch;
     }
     if (!musicPlayer->IsPlaying()) musicPlayer->Play();
+}
+
+void GameManager::ShowCustomText(std::string_view text, Vec2 position) {
+    SpawnPooled(*customText, position).Get<CustomTextPickup>()->customText = text;
 }
 
 void GameManager::ChangeDifficulty() {

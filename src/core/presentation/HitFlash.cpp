@@ -4,6 +4,7 @@
 #include "engine/content/Schema.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/Player.h"
+#include "weapons/damage/DamageDealer.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void HitFlash::Flash() {
 
 void HitFlash::ResetBlinking() {
     EndFlash();
+    DamageDealer* dealer = Get<DamageDealer>();
+    if (dealer && EnemyVisualizer::instance) EnemyVisualizer::instance->ApplyVisualizer(*dealer);
 }
 
 Sequence HitFlash::ShowFlash() {

@@ -1,6 +1,7 @@
 #include "core/presentation/PostProcessingColorChanger.h"
 
 #include "core/presentation/Fader.h"
+#include "core/run/LevelSO.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
@@ -33,6 +34,15 @@ void PostProcessingColorChanger::OnFirstFrame() {
 
 ColorGrading* PostProcessingColorChanger::Grading() const {
     return postProcessingVolume->Get<ColorGrading>();
+}
+
+void PostProcessingColorChanger::UpdateColorAdjustments(const LevelSO& level) {
+    ColorGrading* grading = Grading();
+    if (!grading) return Log::Error("Color Adjustments non inizializzati!");
+    grading->exposure = level.exposure;
+    grading->hueShift = level.hueShift;
+    grading->saturation = level.saturation;
+    grading->colorFilter = level.colorFilter;
 }
 
 void PostProcessingColorChanger::ChangeSceneColor(Color color) {
