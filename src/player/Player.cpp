@@ -95,7 +95,6 @@ void Player::StopMovementWhileTalking() {
 }
 
 void Player::Bullets() {
-    if (!Weapon::instance) return;
     energyMax = std::max(1, Weapon::instance->weapon->ammoSlot + Stats::instance->ammoBoost + 1);
     energy = std::min(energy, energyMax);
     if (energy <= 0 && !RechargerHelper::instance->recharging) RechargerHelper::instance->StartRecharge();

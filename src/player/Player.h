@@ -144,7 +144,6 @@ private:
     void Dodge(float damage);
     void TakeDamage(float damage);
     void Heal(float amount);
-    void ShowHealing(float amount) const;
     void Life();
     void Regenerate();
     bool CheatDeath();

@@ -3,15 +3,16 @@
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
-#include "core/behaviours/Propulsion.h"
 #include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/preferences/Preferences.h"
-#include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "interface/hud/Combo.h"
+#include "interface/hud/CooldownShow.h"
+#include "interface/hud/DamageIndicator.h"
 #include "items/pickups/GemHandler.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
@@ -66,13 +67,19 @@ void Player::TakeDamage(float damage) {
     stats.enemiesKilledWithNoDamage = 0;
 
     hp -= damage;
+    if (Combo::instance) Combo::instance->combo = 0;
     if (hp > 0) PlaySfx(PlaySoundGlobal::instance->hurtSFX);
     regenTimer = regenPauseSeconds;
 }
 
 void Player::Heal(float amount) {
+    constexpr float shownAbove = 1;
     constexpr float heardAbove = 2;
     hp += amount;
+    if (amount > shownAbove) {
+        DamageIndicator::Show(DamageIndicator::Kind::Heal, RoundToInt(amount), Position());
+        SpawnEffect(Spawnables::instance->healfx, Position());
+    }
     if (amount > heardAbove) PlaySfx(PlaySoundGlobal::instance->healSFX);
 }
 
@@ -108,9 +115,14 @@ bool Player::CheatDeath() {
 }
 
 bool Player::TryPerfectedSerum() {
+    constexpr float baseCooldown = 250;  // seconds
+    constexpr float savedPerSerum = 10;
     Stats& stats = *Stats::instance;
     if (stats.perfectSerum <= 0 || stats.perfectedSerumCooldown) return false;
     stats.perfectedSerumCooldown = true;
+    CooldownShow& chips = *CooldownShow::instance;
+    const float cooldown = baseCooldown - savedPerSerum * stats.perfectSerum;
+    chips.AddCustomCooldown(chips.perfectedSerum, cooldown, "PERFECTED SERUM");
     ReviveAtHalfHealth(Spawnables::instance->respawnFXPU);
     return true;
 }
@@ -151,11 +163,9 @@ void Player::OfferLastGems() {
     constexpr float lowHealth = 0.25f;
     constexpr int gemsPerLevel = 5;
     if (gemsLowLifeUsed || hp > hpMax * lowHealth || Preferences::GetInt(SaveKeys::lastOffering) <= 0) return;
-    for (int i = 0; i < gemsPerLevel * level + 1; ++i) {
-        const SceneObject& gem = SpawnPooled(*Spawnables::instance->gemS, Position());
-        gem.Get<RandomForce>()->direction = Random::InsideUnitCircle();
-        gem.Get<GemHandler>()->CanPickUpDelayStarter();
-    }
+    const Template& gem = *Spawnables::instance->gemS;
+    for (int i = 0; i < gemsPerLevel * level + 1; ++i)
+        GemHandler::Spawn(gem, Position(), Random::InsideUnitCircle()).CanPickUpDelayStarter();
     gemsLowLifeUsed = true;
 }
 
