@@ -22,7 +22,14 @@
 #include "core/presentation/SimpleGlobalColor.h"
 #include "core/presentation/TextEffects.h"
 #include "core/run/CoffinHandler.h"
+#include "core/run/DifficultyHandler.h"
+#include "core/run/EnemySpawner.h"
 #include "core/run/GoToWaves.h"
+#include "core/run/LevelSO.h"
+#include "core/run/SpawnPointBehaviour.h"
+#include "core/run/StageSO.h"
+#include "core/run/Wave.h"
+#include "core/run/WaveHandler.h"
 #include "core/run/OnRestartDestroy.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
@@ -41,9 +48,16 @@ void RegisterPresentation() {
 }
 
 void RegisterRun() {
+    RegisterRecords<LevelSO>();
+    RegisterRecords<StageSO>();
     RegisterComponents<CoffinHandler>();
+    RegisterComponents<DifficultyHandler>();
+    RegisterComponents<EnemySpawner>();
     RegisterComponents<GoToWaves>();
     RegisterComponents<OnRestartDestroy>();
+    RegisterComponents<SpawnPointBehaviour>();
+    RegisterComponents<Wave>();
+    RegisterComponents<WaveHandler>();
 }
 
 void RegisterBehaviours() {

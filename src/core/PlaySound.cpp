@@ -1,11 +1,13 @@
 #include "core/PlaySound.h"
 
 #include "core/PlaySoundGlobal.h"
+#include "core/run/WaveHandler.h"
 #include "engine/audio/Sound.h"
 #include "engine/content/Schema.h"
 
 void PlaySound::Describe(Schema<PlaySound>& schema) {
     schema.Field("sound", &PlaySound::sound);
+    schema.Field("dontBeInPile", &PlaySound::dontBeInPile);
     schema.Method("CustomPlaySound", &PlaySound::CustomPlaySound);
 }
 
@@ -14,5 +16,6 @@ void PlaySound::OnEnable() {
 }
 
 void PlaySound::CustomPlaySound(const Sound* clip) {
+    if (dontBeInPile && WaveHandler::instance && WaveHandler::instance->isInPile) return;
     if (PlaySoundGlobal::instance) PlaySoundGlobal::instance->PlaySound(clip);
 }

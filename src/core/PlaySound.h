@@ -8,6 +8,7 @@ struct Sound;
 class PlaySound final : public Component {
 public:
     const Sound* sound = nullptr;
+    bool dontBeInPile = false;  // animations ask in vain while the player is in the hub
 
     static void Describe(Schema<PlaySound>& schema);
 

@@ -44,8 +44,8 @@ void Recording::Save(const std::filesystem::path& path) const {
     if (!WriteFile(path, bytes)) throw BakeError("cannot write " + path.string());
 }
 
-Wave Recording::ToWave() const {
-    Wave wave{channels, {}};
+Waveform Recording::ToWaveform() const {
+    Waveform wave{channels, {}};
     for (const float sample : samples)
         wave.samples.push_back(static_cast<int16_t>(RoundToInt(sample * INT16_MAX)));
     return wave;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/audio/Wave.h"
+#include "engine/audio/Waveform.h"
 
 /// Sound on the workbench: samples as floats, so that nothing clips before it has been levelled.
 struct Recording {
@@ -13,7 +13,7 @@ struct Recording {
     /// Both use files of bare floats, and throw a `BakeError`.
     static Recording Load(const std::filesystem::path& path, int channels);
     void Save(const std::filesystem::path& path) const;
-    Wave ToWave() const;
+    Waveform ToWaveform() const;
 
     void Mix(const Recording& other);
     /// Cuts it to that length, and lays what rang on past the cut over the beginning.

@@ -60,7 +60,7 @@ void BakeSound(const Sound& sound, const Job::Paths& paths) {
     if (!sound.finish.empty()) mix = Finish(std::move(mix), sound.finish, paths.scratch);
     mix.TrimEnd();
     mix.Amplify(standardLoudness + sound.level - mix.Loudness(loudnessSeconds));
-    if (!mix.ToWave().Save(paths.output)) throw BakeError("cannot be written");
+    if (!mix.ToWaveform().Save(paths.output)) throw BakeError("cannot be written");
 }
 
 }  // namespace

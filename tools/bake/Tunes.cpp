@@ -57,7 +57,7 @@ void BakeTune(const Music& music, const Job::Paths& paths) {
     loop.Amplify(standardLoudness + music.level - loop.Loudness(seconds));
 
     const fs::path wave = paths.scratch / "loop.wav";
-    if (!loop.ToWave().Save(wave)) throw BakeError("cannot be written");
+    if (!loop.ToWaveform().Save(wave)) throw BakeError("cannot be written");
     // The serial number would otherwise be random.
     RunProgram({"oggenc", "--quiet", "--quality", "5", "--serial", "1", "--output", paths.output, wave});
 }

@@ -68,12 +68,13 @@ private:
     void OnFrame() override;
 
     // WaveHandler.cpp
+    static void HoldPlayer();
     void EnterStage();
     void PutEnemiesAway();
     void Advance();
     void AdvanceLevel();
     void PrepareNextWave();
-    void RefillCapsules();
+    void RestockWave();
 
     // WaveHandlerSequence.cpp
     Sequence PlayWaves();

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
-#include "engine/audio/Wave.h"
+#include "engine/audio/Waveform.h"
 #include "engine/base/Log.h"
 
 void Voices::Assign(AudioSource& source, const Sound& sound) {
@@ -36,7 +36,7 @@ const Voices::Samples& Voices::SamplesOf(const Sound& sound) {
 
     samples.emplace();
     const std::filesystem::path file = folder / sound.BakedFile();
-    if (const std::optional<Wave> wave = Wave::Load(file)) {
+    if (const std::optional<Waveform> wave = Waveform::Load(file)) {
         const auto bytes = std::as_bytes(std::span(wave->samples));
         alBufferData(samples->buffer.id, AL_FORMAT_MONO16, bytes.data(), static_cast<ALsizei>(bytes.size()),
                      sampleRate);

@@ -2,7 +2,7 @@
 
 #include "bake/Program.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/Wave.h"
+#include "engine/audio/Waveform.h"
 #include "engine/base/Time.h"
 #include "playtest/AllocationCount.h"
 #include "support/SoundWatch.h"
@@ -32,8 +32,8 @@ scenes:
                        anyScore.string());
 }
 
-Wave Tone(float hertz, float seconds, int channels) {
-    Wave wave{channels, {}};
+Waveform Tone(float hertz, float seconds, int channels) {
+    Waveform wave{channels, {}};
     for (int i = 0; i < RoundToInt(seconds * sampleRate); ++i) {
         const double sample = toneAmplitude * INT16_MAX * std::sin(2.0 * pi * hertz * i / sampleRate);
         wave.samples.insert(wave.samples.end(), channels, static_cast<int16_t>(sample));

@@ -1,4 +1,4 @@
-#include "engine/audio/Wave.h"
+#include "engine/audio/Waveform.h"
 
 #include <bit>
 #include <cstring>
@@ -27,7 +27,7 @@ struct Header {
     Mark dataMark{'d', 'a', 't', 'a'};
     uint32_t dataBytes = 0;
 
-    static Header Of(const Wave& wave) {
+    static Header Of(const Waveform& wave) {
         Header header;
         header.channels = static_cast<uint16_t>(wave.channels);
         header.bytesPerInstant = header.channels * sizeof(int16_t);
@@ -42,18 +42,18 @@ struct Header {
 
 }  // namespace
 
-std::optional<Wave> Wave::Load(const std::filesystem::path& path) {
+std::optional<Waveform> Waveform::Load(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes || bytes->size() < sizeof(Header) + sizeof(int16_t)) return std::nullopt;
     Header header;
     std::memcpy(&header, bytes->data(), sizeof(Header));
-    Wave wave{header.channels, std::vector<int16_t>((bytes->size() - sizeof(Header)) / sizeof(int16_t))};
+    Waveform wave{header.channels, std::vector<int16_t>((bytes->size() - sizeof(Header)) / sizeof(int16_t))};
     if (header != Header::Of(wave)) return std::nullopt;
     std::memcpy(wave.samples.data(), bytes->data() + sizeof(Header), header.dataBytes);
     return wave;
 }
 
-bool Wave::Save(const std::filesystem::path& path) const {
+bool Waveform::Save(const std::filesystem::path& path) const {
     const Header header = Header::Of(*this);
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof(Header));
     bytes.append(reinterpret_cast<const char*>(samples.data()), header.dataBytes);

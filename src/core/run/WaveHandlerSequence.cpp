@@ -1,0 +1,196 @@
+// The course of a wave, in the order it is played. It all runs in scaled time, so a menu pauses it.
+
+#include "core/GameManager.h"
+#include "core/Stats.h"
+#include "core/presentation/Fader.h"
+#include "core/presentation/PostProcessingColorChanger.h"
+#include "core/presentation/SimpleGlobalColor.h"
+#include "core/run/DifficultyHandler.h"
+#include "core/run/EnemyBatch.h"
+#include "core/run/LevelSO.h"
+#include "core/run/StageSO.h"
+#include "core/run/Waits.h"
+#include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/CameraRig.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "interface/SaveKeys.h"
+#include "interface/endings/VicotryScreenHandler.h"
+#include "player/Player.h"
+#include "player/PlayerSpawner.h"
+
+namespace {
+
+constexpr float spawnCircleSeconds = 1.3f;  // from when it is drawn until someone comes or goes by it
+constexpr Vec2 arrivalVelocity{0, 2};
+constexpr float leastShareOfKillsPaid = 0.8f;
+
+}  // namespace
+
+Sequence WaveHandler::PlayWaves() {
+    while (true) {
+        co_await OpenWave();
+        co_await Fight();
+        if (!Player::instance->isDead) co_await HandOff();
+        co_await CloseWave();
+    }
+}
+
+Sequence WaveHandler::OpenWave() {
+    isInPile = false;
+    SimpleGlobalColor::ResetStandard();
+    Player::instance->gemsLowLifeUsed = false;
+
+    if (movingOnNewLevel) co_await LandPlayer();
+    co_await Seconds(1.75f);
+    if (std::exchange(movingOnNewLevel, false))
+        Fader::instance->ShowAnimation(currentStage->stageName, currentStage->underName);
+    co_await Seconds(stopFromSpawningBoss ? 4 : 2);
+
+    co_await AwaitLivingPlayer();
+    co_await AwaitDialogueEnd(Seconds(2));
+    if (stopFromSpawningBoss) co_await Seconds(2);
+}
+
+Sequence WaveHandler::LandPlayer() {
+    GameManager::instance->PlayMusic(nullptr);
+    if (canUpdatePalette) PostProcessingColorChanger::instance->UpdateColorAdjustments(Level());
+    co_await Seconds(1);
+
+    Fader::instance->StartFade(true);
+    spawningPlayer = true;
+    HoldPlayer();
+    GameManager::instance->virtualCamera->Cut();
+    co_await Seconds(1.2f);
+
+    Instantiate(*spawnCircle, PlayerSpawner::instance->Position());
+    co_await Seconds(spawnCircleSeconds);
+    ReleasePlayer();
+}
+
+void WaveHandler::ReleasePlayer() {
+    Player& player = *Player::instance;
+    GameManager::instance->PlayMusic(Level().levelTheme);
+    spawningPlayer = false;
+    player.graphic->SetActive(true);
+    player.PlaceAt(PlayerSpawner::instance->Position(), arrivalVelocity);
+    Instantiate(*spawnEXP, player.Position(), spawnEXP->Root().LocalRotation());
+    DifficultyHandler::instance->canIncreaseLevel = true;
+    player.stopAllMovement = false;
+}
+
+Sequence WaveHandler::Fight() {
+    SetUpWave();
+    co_await RunBatches();
+    co_await AwaitBosses();
+    co_await CleanUp();
+}
+
+void WaveHandler::SetUpWave() {
+    maxEnemiesPerWave = IsBossWave() ? 1 : Level().maxEnemies;
+    PutEnemiesAway();
+    currentEnemies = 0;
+}
+
+/// The meter is read before a batch, so one more follows the batch during which it fills.
+Sequence WaveHandler::RunBatches() {
+    for (bool isBelowQuota = waveTimer < Level().waveTime; isBelowQuota;) {
+        co_await AwaitLivingPlayer();
+        if (stopFromSpawningBoss) co_await Seconds(2);
+        isBelowQuota = waveTimer < Level().waveTime;
+        EnemyBatch batch(*this);
+        co_await batch.Run();
+    }
+}
+
+Sequence WaveHandler::AwaitBosses() {
+    while (IsBossWave() && currentEnemies > 0) co_await Seconds(0.08f);
+    co_await Seconds(1);
+    while (IsBossAlive()) {
+        Log::Info("Boss ancora vivo: la nuova wave non partirà.");
+        co_await Seconds(0.5f);
+    }
+}
+
+bool WaveHandler::IsBossAlive() const {
+    return std::ranges::any_of(enemies, [](const Ref<Enemy>& enemy) { return enemy && enemy->IsBoss(); });
+}
+
+Sequence WaveHandler::CleanUp() {
+    const auto isPooled = [](const Ref<Enemy>& enemy) { return enemy && !enemy->donGetPooledDestroy; };
+    if (std::ranges::any_of(enemies, isPooled)) PutEnemiesAway();
+    co_await Seconds(1);
+}
+
+Sequence WaveHandler::HandOff() {
+    if (!IsBossWave()) return AfterNormalWave();
+    return currentLevel == kingsLevel ? KingEnding() : AfterBoss();
+}
+
+Sequence WaveHandler::AfterNormalWave() {
+    co_await AwaitDialogueEnd(Seconds(2));
+}
+
+Sequence WaveHandler::AfterBoss() {
+    DifficultyHandler::instance->currentEnemyLevel += 1;
+    co_await AwaitDialogueEnd(Seconds(0.2f));
+    co_await Seconds(2.5f);
+    spawningPlayer = false;
+    co_await Seconds(2);
+    co_await LiftPlayerOut();
+
+    Fader::instance->finalFade = false;
+    Fader::instance->StartFade(false, false, true);
+    movingOnNewLevel = true;
+    co_await Seconds(0.75f);
+}
+
+Sequence WaveHandler::LiftPlayerOut() {
+    Instantiate(*spawnCircle, Player::instance->Position(), 0, &Player::instance->Object());
+    co_await Seconds(spawnCircleSeconds);
+
+    Player& player = *Player::instance;
+    player.stopAllMovement = true;
+    player.PlaceAt(player.Position());
+    player.graphic->SetActive(false);
+    Instantiate(*spawnEXP, player.Position());
+    co_await Seconds(0.5f);
+}
+
+Sequence WaveHandler::KingEnding() {
+    co_await AwaitDialogueEnd(NextFrame());
+    SimpleGlobalColor::Tween(SimpleGlobalColor::Instance->clearFog, 3);
+    co_await Seconds(9);
+
+    Fader::instance->StartFade(false, false, true);
+    Fader::instance->finalFade = true;
+    co_await Seconds(5);
+
+    VicotryScreenHandler::instance->StartAnimation(VicotryScreenHandler::Ending::King);
+    SaveEverytihng();
+    while (true) co_await NextFrame();  // the ending has the screen from here on
+}
+
+void WaveHandler::SaveEverytihng() {
+    const float share = Random::Range(leastShareOfKillsPaid, 1.0f);
+    const int reward = RoundToInt(static_cast<float>(Stats::instance->kills) * share);
+    Preferences::Add(SaveKeys::corpses, reward);
+    Preferences::Add(SaveKeys::allCorpses, reward);
+    Preferences::Add(SaveKeys::kingDeaths);
+    Preferences::Save();
+}
+
+Sequence WaveHandler::CloseWave() {
+    co_await AwaitLivingPlayer();
+    co_await Seconds(0.1f);
+    kills = 0;
+    currentEnemies = 0;
+    waveTimer = 0;
+    co_await AwaitDialogueEnd(Seconds(2));
+    Advance();
+    PrepareNextWave();
+}
