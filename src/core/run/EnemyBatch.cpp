@@ -92,7 +92,9 @@ bool EnemyBatch::TryAddPosition() {
     for (int i = 0; i < triesPerPosition; ++i) {
         Vec2 candidate = anchor + Random::InsideUnitCircle() * SpawnPointBehaviour::reach;
         if (director.isTheShipGameMode) candidate += Random::InsideUnitSphere() * SpawnPointBehaviour::reach;
-        const auto crowds = [&](Vec2 taken) { return Distance(taken, candidate) < SpawnPointBehaviour::spacing; };
+        const auto crowds = [&](Vec2 taken) {
+            return Distance(taken, candidate) < SpawnPointBehaviour::spacing;
+        };
         if (std::ranges::any_of(positions, crowds)) continue;
         positions.push_back(candidate);
         return true;

@@ -17,7 +17,8 @@ void EnemySpawner::Describe(Schema<EnemySpawner>& schema) {
     schema.Field("maxEnemies", &EnemySpawner::maxEnemies);
     schema.Field("timeBetweenSpawn", &EnemySpawner::timeBetweenSpawn);
     schema.Check([](const EnemySpawner& spawner, Problems& problems) {
-        problems.Unless(std::ranges::count(spawner.possibleEnemies, nullptr) == 0, "has none among its enemies");
+        problems.Unless(std::ranges::count(spawner.possibleEnemies, nullptr) == 0,
+                        "has none among its enemies");
     });
 }
 
@@ -32,7 +33,8 @@ void EnemySpawner::OnFrame() {
 
 Sequence EnemySpawner::Cycle() {
     std::vector<Vec2> anchors;
-    for (const SpawnPointBehaviour& point : FindAll<SpawnPointBehaviour>()) anchors.push_back(point.Position());
+    for (const SpawnPointBehaviour& point : FindAll<SpawnPointBehaviour>())
+        anchors.push_back(point.Position());
     if (anchors.empty()) co_return Log::Error("The scene has no spawn point for '{}'.", Object().name);
 
     const Vec2 chosenPosition = Random::Pick(anchors);

@@ -25,7 +25,8 @@ constexpr float renewedShareOfHealth = 0.2f;
 
 void ApplyPermanentUpgrades() {
     Player& player = *Player::instance;
-    if (Preferences::GetInt(SaveKeys::waveOfRenewal) == 1) player.ChangeHP(player.hpMax * renewedShareOfHealth);
+    if (Preferences::GetInt(SaveKeys::waveOfRenewal) == 1)
+        player.ChangeHP(player.hpMax * renewedShareOfHealth);
     if (Preferences::GetInt(SaveKeys::restock) == 1) player.energy += player.energyMax / 3;
 }
 
@@ -42,8 +43,9 @@ void WaveHandler::Describe(Schema<WaveHandler>& schema) {
     schema.Field("shipEnemies", &WaveHandler::shipEnemies);
     schema.Check([](const WaveHandler& director, Problems& problems) {
         problems.Unless(std::ranges::count(director.levels, nullptr) == 0, "has none among its levels");
-        problems.Unless(!director.isTheShipGameMode || (director.shipLevelSO && !director.shipEnemies.empty()),
-                        "needs shipLevelSO and shipEnemies for ship mode");
+        problems.Unless(
+            !director.isTheShipGameMode || (director.shipLevelSO && !director.shipEnemies.empty()),
+            "needs shipLevelSO and shipEnemies for ship mode");
     });
 }
 
