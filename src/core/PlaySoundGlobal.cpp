@@ -19,7 +19,7 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("audioSource", &PlaySoundGlobal::audioSource).Required();
     schema.Field("healSound", &PlaySoundGlobal::healSound);
     schema.Field("randomFootsteps", &PlaySoundGlobal::randomFootsteps).Required();
-    schema.Field("clotPickup", &PlaySoundGlobal::clotPickup);
+    schema.Field("clotPickup", &PlaySoundGlobal::clotPickup).Required();
     schema.Field("jumpSFX", &PlaySoundGlobal::jumpSFX).Required();
     schema.Field("hurtSFX", &PlaySoundGlobal::hurtSFX).Required();
     schema.Field("lethalHurtSFX", &PlaySoundGlobal::lethalHurtSFX).Required();

@@ -1,10 +1,11 @@
 #include "core/PooledParticle.h"
 
-#include "core/DynamicParticlePool.h"
+#include "core/Pool.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/content/Schema.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -45,5 +46,7 @@ void PooledParticle::Return() {
         system->Stop();
         system->Clear();
     }
-    DynamicParticlePool::Instance->ReturnParticle(Object());
+    // Going inactive queues it in whichever pool it came from. No pool would ever ask for any other copy.
+    Object().SetActive(false);
+    if (!Get<PoolMember>()) Destroy(Object());
 }

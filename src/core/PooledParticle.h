@@ -4,7 +4,7 @@
 
 class ParticleSystem;
 
-/// Restarts an effect whenever it is enabled, and hands it back to the effect pool once it has played out.
+/// Restarts an effect whenever it is enabled, and clears it away once it has played out.
 class PooledParticle final : public Component {
 public:
     Ref<ParticleSystem> childParticleSystem;  // for an effect whose root has no system of its own

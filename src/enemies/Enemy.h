@@ -19,10 +19,8 @@ struct EnemyStatus {
     bool plagued = false;
     bool bleeding = false;
     bool burned = false;
-    bool viralDot = false;  // the wound of a charged shot
-    bool viral = false;     // it carries viral stacks
+    bool viral = false;  // it carries viral stacks
     bool isSmokeScreened = false;
-    int bleedCount = 0;
     int burnedCount = 0;
     int viralCount = 0;
     float viralTimer = 0;
@@ -299,6 +297,13 @@ private:
     /// On each tick, after regeneration.
     void UpdateViralStacks();
     void HideStatusVisuals();
+    bool CanSuffer() const { return IsRunning() && !dead; }
+    Sequence PlagueDot();
+    Sequence BleedDot(int ticks, float damage);
+    Sequence BurnDot();
+    Sequence ViralDot();
+    Sequence Smoked();
+    void Show(Ref<SceneObject>& visual, const Template& source);
 
     // The status effects' visuals, made on first use and kept from life to life.
     Ref<SceneObject> tempPlague;

@@ -1,6 +1,9 @@
 #include "weapons/WeaponComponents.h"
 
 #include "engine/scene/Register.h"
+#include "weapons/damage/DamageDealer.h"
+#include "weapons/damage/HitReceiver.h"
+#include "weapons/damage/Knockback.h"
 #include "weapons/gun/BulletManager.h"
 #include "weapons/gun/RechargerHelper.h"
 #include "weapons/gun/Weapon.h"
@@ -22,4 +25,8 @@ void RegisterWeaponComponents() {
     RegisterComponents<CurvedMover>();
     RegisterComponents<LanternBulletSpawner>();
     RegisterComponents<ParticleColliderSimulator>();
+
+    RegisterComponents<DamageDealer>();
+    RegisterComponents<HitReceiver>();
+    RegisterComponents<Knockback>();
 }

@@ -92,6 +92,8 @@ private:
     void OnTriggerBegin(Collider& other) override;
 
     // DamageDealer.cpp
+    /// On the player's side alone, and so helped by the run's items.
+    bool IsFriendly() const { return !isEnemy && !isBoth; }
     void MeetBullet(Bullet& other);
     bool CanHurt(const HitReceiver& receiver) const;
     bool IsStomped(const HitReceiver& receiver) const;
