@@ -56,5 +56,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         {.display = EngineOptions::Display::Offscreen, .width = options.width, .height = options.height},
         album};
     PhotographHub(studio);
+    PhotographEndings(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -43,3 +43,4 @@ private:
 // The groups, each in a file of its own.
 
 void PhotographHub(const Studio& studio);
+void PhotographEndings(const Studio& studio);

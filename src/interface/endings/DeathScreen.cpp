@@ -5,6 +5,8 @@
 #include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
+#include "core/run/StageSO.h"
+#include "core/run/WaveHandler.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Random.h"
@@ -79,6 +81,7 @@ void DeathScreen::OnCreate() {
 }
 
 void DeathScreen::OnFrame() {
+    if (WaveHandler::instance && WaveHandler::instance->waveStarted) aliveTimer += Time::Delta();
     if (restarting) CentreCamera();
 }
 
@@ -149,9 +152,11 @@ void DeathScreen::HideDeathScreen() {
 }
 
 void DeathScreen::ShowSummary() {
+    const StageSO* stage = WaveHandler::instance->currentStage;
     time->text = AsMinutesAndSeconds(aliveTimer);
     kill->text = std::to_string(Stats::instance->kills);
     allCloats->text = std::to_string(Stats::instance->cloats);
+    if (stage) level->text = stage->stageName;
     corpseShow->text = std::to_string(0);
 }
 

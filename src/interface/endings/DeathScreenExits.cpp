@@ -2,6 +2,10 @@
 #include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/SimpleGlobalColor.h"
+#include "core/run/DifficultyHandler.h"
+#include "core/run/OnRestartDestroy.h"
+#include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
@@ -16,6 +20,32 @@ namespace {
 
 constexpr float reloadDelay = 1;  // seconds
 constexpr float fogResetSeconds = 3;
+
+void ResetWaves(WaveHandler& waves) {
+    waves.currentLevel = 0;
+    waves.waveTimer = 0;
+    waves.currentWave = 0;
+    waves.currentEnemies = 0;
+    waves.kills = 0;
+    waves.waveStarted = false;
+    waves.movingOnNewLevel = true;
+    waves.StopAllSequences();
+    waves.ResetEverything();
+}
+
+void ClearArena(const WaveHandler& waves) {
+    for (OnRestartDestroy& leftover : FindAll<OnRestartDestroy>()) leftover.Return();
+    if (waves.thisStage) Destroy(*waves.thisStage);
+    const auto enemies = waves.enemies;  // each takes itself off the list as it goes
+    for (const auto& enemy : enemies) {
+        if (!enemy) continue;
+        if (enemy->IsBoss()) {
+            Destroy(enemy->Object());
+        } else {
+            ReturnToPool(enemy->Object());
+        }
+    }
+}
 
 }  // namespace
 
@@ -48,7 +78,10 @@ Sequence DeathScreen::ResetRun() {
     anim->SetEnabled(false);
     HideDeathScreen();
     SimpleGlobalColor::ResetStandard(fogResetSeconds);
+    ResetWaves(*WaveHandler::instance);
     GameManager::instance->musicPlayer->clip = nullptr;
+    DifficultyHandler::instance->ResetEverything();
+    ClearArena(*WaveHandler::instance);
     CentreCamera();
 
     co_await Seconds(reloadDelay);
