@@ -55,7 +55,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Field("virtualCameraNoise", &GameManager::virtualCameraNoise).Required();
     schema.Field("musicPlayer", &GameManager::musicPlayer).Required();
     schema.Field("boneSpike", &GameManager::boneSpike).Required();
-    schema.Field("customText", &GameManager::customText);
+    schema.Field("customText", &GameManager::customText).Required();
     schema.Field("enemyHitFreeze", &GameManager::enemyHitFreeze);
     schema.Field("playerHitFreeze", &GameManager::playerHitFreeze);
     schema.Field("pickupIcons", &GameManager::pickupIcons);

@@ -14,7 +14,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("gemM", &Spawnables::gemM).Required();
     schema.Field("bulletExplosionS", &Spawnables::bulletExplosionS);
     schema.Field("drop", &Spawnables::drop);
-    schema.Field("damageIndicator", &Spawnables::damageIndicator);
+    schema.Field("damageIndicator", &Spawnables::damageIndicator).Required();
     schema.Field("healfx", &Spawnables::healfx).Required();
     schema.Field("dust", &Spawnables::dust).Required();
     schema.Field("levelupFX", &Spawnables::levelupFX).Required();

@@ -4,9 +4,40 @@
 #include "interface/Achievements.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/hud/BossHPBar.h"
+#include "interface/hud/Combo.h"
+#include "interface/hud/CooldownImage.h"
+#include "interface/hud/CooldownShow.h"
+#include "interface/hud/CustomTextPickup.h"
+#include "interface/hud/DamageIndicator.h"
+#include "interface/hud/DifficultyButton.h"
+#include "interface/hud/FillBars.h"
+#include "interface/hud/HeadsUpDisplay.h"
+#include "interface/hud/PhoenixRespawnBar.h"
+#include "interface/hud/RaycastOnlyOnVisible.h"
+#include "interface/hud/SegmentBars.h"
+#include "interface/hud/WavesUI.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
+
+    // The heads-up display
+    RegisterComponents<AmmoBar>();
+    RegisterComponents<AmmoBar_New>();
+    RegisterComponents<BossHPBar>();
+    RegisterComponents<Combo>();
+    RegisterComponents<CooldownImage>();
+    RegisterComponents<CooldownShow>();
+    RegisterComponents<CustomTextPickup>();
+    RegisterComponents<DamageIndicator>();
+    RegisterComponents<DifficultyButton>();
+    RegisterComponents<HeadsUpDisplay>();
+    RegisterComponents<HealthBar_new>();
+    RegisterComponents<HealthBarManager>();
+    RegisterComponents<PhoenixRespawnBar>();
+    RegisterComponents<RaycastOnlyOnVisible>();
+    RegisterComponents<WavesUI>();
+    RegisterComponents<XPBar>();
 }
