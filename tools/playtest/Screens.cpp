@@ -57,5 +57,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         album};
     PhotographHub(studio);
     PhotographEndings(studio);
+    PhotographHud(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -44,3 +44,4 @@ private:
 
 void PhotographHub(const Studio& studio);
 void PhotographEndings(const Studio& studio);
+void PhotographHud(const Studio& studio);
