@@ -58,5 +58,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographHub(studio);
     PhotographEndings(studio);
     PhotographHud(studio);
+    PhotographTransitions(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -45,3 +45,4 @@ private:
 void PhotographHub(const Studio& studio);
 void PhotographEndings(const Studio& studio);
 void PhotographHud(const Studio& studio);
+void PhotographTransitions(const Studio& studio);

@@ -1,0 +1,45 @@
+#include "core/presentation/CrossFaderHelper.h"
+#include "core/presentation/Fader.h"
+#include "core/presentation/SimpleGlobalColor.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "player/Player.h"
+#include "playtest/Screens.h"
+
+namespace {
+
+constexpr std::pair<const char*, Color SimpleGlobalColor::*> fogs[] = {
+    {"fog_red", &SimpleGlobalColor::redFog},
+    {"fog_clear", &SimpleGlobalColor::clearFog},
+    {"fog_boss", &SimpleGlobalColor::bossFightColor},
+};
+
+}  // namespace
+
+void PhotographTransitions(const Studio& studio) {
+    PhotoShoot shoot(studio);
+    shoot.EnterQuietArena();
+    shoot.RunSeconds(5);
+
+    Fader::instance->ShowAnimation("DRIED BEACH", "LOW TIDE");
+    AchievementHandler::instance->CallAchievemetnUnlock(AchievementHandler::instance->cinderViper);
+    shoot.RunSeconds(1.5f);
+    shoot.Take("title_card_and_toast");
+
+    for (const auto& [name, color] : fogs) {
+        SimpleGlobalColor::Tween(*SimpleGlobalColor::Instance.*color);
+        shoot.RunSeconds(3);
+        shoot.Take(name);
+    }
+    SimpleGlobalColor::ResetStandard();
+
+    CrossFaderHelper::instance->CallFaderAnimator(0, Player::instance->Position(), 0, false);
+    shoot.RunSeconds(0.35f);
+    shoot.Take("wipe");
+    shoot.RunSeconds(1);
+
+    for (const bool isWhite : {false, true}) {
+        Fader::instance->StartFade(false, !isWhite, true, isWhite);
+        shoot.RunSeconds(0.55f);
+        shoot.Take(isWhite ? "fade_white" : "fade_ink");
+    }
+}
