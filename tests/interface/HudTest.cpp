@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/run/DifficultyHandler.h"
+#include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
@@ -17,7 +18,9 @@
 #include "interface/hud/DamageIndicator.h"
 #include "interface/hud/FillBars.h"
 #include "interface/hud/PhoenixRespawnBar.h"
+#include "interface/hud/SegmentBars.h"
 #include "interface/hud/WavesUI.h"
+#include "playtest/AllocationCount.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -106,22 +109,22 @@ TEST(Hud, BarsFollowThePlayer) {
     TestGame game({.preferences = {{SaveKeys::phoenixPact, 1}}});
     game.EnterQuietArena();
     Player& player = *Player::instance;
+    const AmmoBar& ammo = *FindFirst<AmmoBar>();
     const PhoenixRespawnBar& phoenix = *FindFirst<PhoenixRespawnBar>();
     EXPECT_TRUE(phoenix.imag->IsEnabled());
     EXPECT_EQ(phoenix.imag->sprite, phoenix.filled);
-    EXPECT_EQ(ShownChildren(game.Object("rounds")), player.energyMax);
+    EXPECT_EQ(ShownChildren(*ammo.healthBarContainer), player.energyMax);
 
     player.hp = 7.6f;
     player.energy = 2;
     game.RunFrames();
     EXPECT_EQ(FindFirst<HealthBar_new>()->hps->text, "08/40");
     EXPECT_EQ(FindFirst<XPBar>()->level->text, "LV. 0");
-    EXPECT_EQ(ShownChildren(game.Object("rounds")), 2);
-    EXPECT_EQ(ShownChildren(game.Object("slots")), player.energyMax);
+    EXPECT_EQ(ShownChildren(*ammo.healthBarContainer), 2);
+    EXPECT_EQ(ShownChildren(*ammo.slotContainer), player.energyMax);
 
-    player.hp = 0;
-    game.RunSeconds(0.2f);
-    EXPECT_EQ(phoenix.imag->sprite, phoenix.empty);
+    player.hp = -1;
+    EXPECT_TRUE(game.RunUntil([&] { return phoenix.imag->sprite == phoenix.empty; }));
 }
 
 TEST(Hud, ALargeMagazineTradesItsPipsForTheGauge) {
@@ -148,6 +151,37 @@ TEST(Hud, TheWaveStripKeepsFinishedWavesFull) {
     EXPECT_EQ(strip.fills[1]->fill, 0.5f);
     EXPECT_EQ(strip.fills[1]->color, strip.currentColor);
     EXPECT_EQ(strip.fills[2]->color.a, 0);
+}
+
+// The strip counts towards the difficulty's quota, but it is the level's that ends the wave.
+TEST(Hud, TheWaveStripFillsAboutWhenEachWaveEnds) {
+    TestGame game;
+    DifficultyHandler& difficulty = *DifficultyHandler::instance;
+    for (const LevelSO* level : WaveHandler::instance->levels) {
+        for (int wave = 0; wave <= WaveHandler::bossWave; ++wave) {
+            EXPECT_NEAR(difficulty.waveTimer / level->waveTime, 1, 0.15f) << level->name << ", wave " << wave;
+            difficulty.IncreaseDifficulty(1);
+        }
+    }
+}
+
+TEST(Hud, ChangingNumbersAllocateNothingOnceWarm) {
+    TestGame game({.preferences = {{SaveKeys::combo, 1}}});
+    game.EnterQuietArena();
+    const auto play = [&] {
+        for (int frame = 0; frame < 120; ++frame) {
+            Player::instance->hp = 20.0f + frame % 20;
+            Player::instance->energy = 1 + frame % 5;
+            Combo::instance->combo = frame;
+            Stats::instance->gems = frame;
+            DamageIndicator::Show(DamageIndicator::Kind::Critical, 10 + frame % 80, {});
+            game.RunFrames();
+        }
+    };
+    play();
+    const int64_t before = AllocationCount();
+    play();
+    EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 TEST(Hud, BossesTakeTheBarsInOrderAndFreeThemByDying) {

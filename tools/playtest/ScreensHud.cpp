@@ -58,7 +58,8 @@ void PhotographHud(const Studio& studio) {
     first.hp = first.hpMax * 0.6f;
     player.hp = 29;
     player.level = 13;
-    player.exp = player.expToLevelUp / 3;
+    player.exp = 20;
+    player.expToLevelUp = 50;
     Stats::instance->ammoBoost = 40;
     Stats::instance->gems = 1280;
     Stats::instance->antiGems = 12345;
