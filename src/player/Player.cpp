@@ -11,7 +11,6 @@
 #include "engine/physics/Body.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
-#include "interface/endings/DeathScreen.h"
 #include "player/PlayerSO.h"
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/gun/RechargerHelper.h"
@@ -34,7 +33,8 @@ void Player::Describe(Schema<Player>& schema) {
     schema.Field("maxJumps", &Player::maxJumps);
     schema.Method("RandomFootSteps", &Player::RandomFootSteps);
     schema.Check([](const Player& player, Problems& problems) {
-        problems.Unless(player.Get<Body>() != nullptr, "it needs a Body on the same object");
+        problems.Unless(player.Get<Body>() && player.Get<HitReceiver>(),
+                        "it needs a Body and a HitReceiver on the same object");
         if (!player.graphic || !player.anim || !player.character) return;
         problems.Unless(player.graphic->Get<SpriteRenderer>() != nullptr, "graphic needs a SpriteRenderer");
         const PlayerSO& worn = *player.character;
@@ -72,10 +72,6 @@ bool Player::IsInControl() const {
     return !stopAllMovement && !isDead && !GameManager::instance->dialogueStarted;
 }
 
-bool Player::IsRestarting() {
-    return DeathScreen::instance && DeathScreen::instance->restarting;
-}
-
 void Player::PlaceAt(Vec2 position, Vec2 velocity) {
     Object().SetPosition(position);
     lastSavedPosition = position;
@@ -108,7 +104,8 @@ void Player::Animation() {
     graphicRenderer->color.a = invisible ? invisibleOpacity : 1;
 
     const Vec2 velocity = rb->velocity;
-    if (isGrounded) {
+    // Rising past the corner of a ledge counts as grounded for a frame, which must not show.
+    if (isGrounded && velocity.y <= 0) {
         anim->Play(velocity.x != 0 ? *character->move : *character->idle);
     } else if (velocity.y != 0) {
         anim->Play(velocity.y > 0 ? *character->jumpUp : *character->jumpDown);

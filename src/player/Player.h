@@ -104,7 +104,6 @@ private:
 
     // Player.cpp
     bool IsInControl() const;
-    static bool IsRestarting();
     void StopMovementWhileTalking();
     void Bullets();
     void Animation();

@@ -30,7 +30,7 @@ void Unlock(const UnlockableSO* AchievementHandler::*slot) {
 }  // namespace
 
 void Player::ChangeHP(float value, bool comeFromRegen) {
-    if (isDead || IsRestarting() || GameManager::instance->dialogueStarted) return;
+    if (isDead || DeathScreen::instance->restarting || GameManager::instance->dialogueStarted) return;
     if (value >= 0) {
         const bool isStarved = Stats::instance->ultraRegen > 0 && !comeFromRegen;
         Heal(isStarved ? 0 : value);
@@ -67,7 +67,7 @@ void Player::TakeDamage(float damage) {
     stats.enemiesKilledWithNoDamage = 0;
 
     hp -= damage;
-    if (Combo::instance) Combo::instance->combo = 0;
+    Combo::instance->combo = 0;
     if (hp > 0) PlaySfx(PlaySoundGlobal::instance->hurtSFX);
     regenTimer = regenPauseSeconds;
 }

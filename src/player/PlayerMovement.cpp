@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
+#include "interface/endings/DeathScreen.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
@@ -125,7 +126,7 @@ void Player::Face(float direction) {
 }
 
 void Player::HoldWhileRestarting() {
-    if (IsRestarting()) {
+    if (DeathScreen::instance->restarting) {
         rb->velocity = {};
         rb->gravityScale = 0;
         recheckGravity = true;

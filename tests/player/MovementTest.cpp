@@ -146,6 +146,8 @@ TEST_F(MovementTest, ClimbsATwoUnitLedgeFromItsFootAndSlidesFreelyOnAWall) {
     game.Hold(Key::D);
     game.RunSeconds(0.3f);
     game.Tap(Key::Space);
+    for (game.RunFrames(); player.rb->velocity.y > 0; game.RunFrames())
+        ASSERT_EQ(player.anim->CurrentClip()->name, "player_jump");
     game.RunSeconds(1);
     ASSERT_NEAR(Height(), 2, 0.05f);
     ASSERT_GT(player.Position().x, 21.7f);

@@ -11,8 +11,8 @@ class CoffinHandler final : public Component {
 public:
     static inline Ref<CoffinHandler> instance;
 
-    Ref<Animator> anim;  // enabling it plays the opening
-    Ref<SceneObject> shootingBar;
+    Ref<Animator> anim;            // enabling it plays the opening
+    Ref<SceneObject> shootingBar;  // shown as the lid comes off
     Ref<CameraConfiner> confiner;
     Ref<CameraBounds> runConfiner;
     Ref<CameraBounds> newConfiner;    // of the hub

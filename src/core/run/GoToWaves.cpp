@@ -47,8 +47,10 @@ void GoToWaves::QuickRestart() {
     Player::instance->stopAllMovement = true;
     StartRun();
     CoffinHandler::instance->Confirm();
-    CoffinHandler::instance->EnableShootingBar();
-    Fader::instance->canFade = false;  // the screen stays covered until the level reveals it
+
+    // A reveal held at its start keeps the screen covered until the level is ready.
+    Fader::instance->StartFade(true);
+    Fader::instance->canFade = false;
 }
 
 void GoToWaves::StartRun() {
