@@ -1,4 +1,5 @@
 #include "core/Stats.h"
+#include "core/presentation/Fader.h"
 #include "core/run/StageSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
@@ -98,6 +99,7 @@ TEST(EndScreen, ARunEndsAndIsPaidOnlyOnce) {
     EXPECT_TRUE(game.screen->retry->IsRunning());
     EXPECT_FALSE(Preferences::Has(SaveKeys::kingKills));
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Fader::instance->Cover(), 1);
 
     const int reward = game.screen->targetValue;
     EXPECT_EQ(game.screen->corpseShow->text, std::to_string(reward));
