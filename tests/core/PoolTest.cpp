@@ -172,4 +172,13 @@ TEST_F(Pools, OnlyTheEffectPoolSurvivesASceneLoad) {
     EXPECT_EQ(playing->Get<ParticleSystem>()->Particles().size(), 4u);
 }
 
+TEST_F(Pools, AnEffectClearsItselfAwayHoweverItWasMade) {
+    const Template& sparks = world.Find<Template>("sparks");
+    const Ref<SceneObject> copied = &Instantiate(sparks);
+    SceneObject& pooled = objects.GetObject(sparks, {});
+    world.RunSeconds(1);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(&objects.GetObject(sparks, {}), &pooled);
+}
+
 }  // namespace

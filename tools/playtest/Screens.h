@@ -46,3 +46,4 @@ void PhotographHub(const Studio& studio);
 void PhotographEndings(const Studio& studio);
 void PhotographHud(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
+void PhotographEffects(const Studio& studio);
