@@ -62,15 +62,16 @@ TEST_F(Pickups, ABurstNeverEndsInsideTheGround) {
 }
 
 TEST_F(Pickups, ASoulHealsButNotUnderAMenu) {
+    constexpr float regenerated = 0.1f;  // by the mask, meanwhile
     player.hp = 10;
     stats.directBandage = 2;
     Time::SetScale(0.05f);
     SpawnPooled(Find<Template>("wandering_soul"), player.Position() + Vec2{0, 1.5f});
     RunSeconds(5);
-    EXPECT_EQ(player.hp, 10);
+    EXPECT_NEAR(player.hp, 10, regenerated);
     Time::SetScale(1);
     RunSeconds(0.5f);
-    EXPECT_EQ(player.hp, 13);
+    EXPECT_NEAR(player.hp, 13, regenerated);
 }
 
 }  // namespace

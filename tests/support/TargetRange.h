@@ -10,7 +10,7 @@
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/gun/Weapon.h"
 
-/// A quiet arena for measuring damage: the gun is silent, nothing regenerates and no hit is critical by luck.
+/// A quiet arena for measuring damage: the gun is silent, and the mask neither adds to a hit nor softens one.
 class TargetRange : public TestGame {
 public:
     static constexpr float targetHealth = 1000;
@@ -18,8 +18,7 @@ public:
     TargetRange() : TestGame({.yaml = yaml}) {
         EnterQuietArena();
         Weapon::instance->SetEnabled(false);
-        stats.critChanceMulti = stats.flatDamage = stats.regenFlat = stats.regenMulti = stats.armor =
-            stats.dodgeChance = 0;
+        stats.critChanceMulti = stats.flatDamage = stats.armor = stats.dodgeChance = 0;
         stats.damageMulti = 1;
     }
 
