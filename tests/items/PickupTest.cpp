@@ -62,7 +62,7 @@ TEST_F(Pickups, ABurstNeverEndsInsideTheGround) {
 }
 
 TEST_F(Pickups, ASoulHealsButNotUnderAMenu) {
-    constexpr float regenerated = 0.1f;  // by the mask, meanwhile
+    constexpr float regenerated = 0.5f;  // at most, by the mask; a soul heals whole points
     player.hp = 10;
     stats.directBandage = 2;
     Time::SetScale(0.05f);
