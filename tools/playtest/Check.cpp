@@ -1,5 +1,8 @@
 #include <chrono>
+#include <set>
 
+#include "core/run/StageSO.h"
+#include "enemies/EnemySO.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "playtest/Commands.h"
@@ -16,6 +19,20 @@ constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},         {"guns", "WeaponS
                                 {"upgrades", "PlayerPrefsSO"}, {"enemies", "EnemySO"}, {"levels", "LevelSO"},
                                 {"dialogues", "DialogueData"}};
 constexpr std::string_view countedSections[] = {"sprites", "sounds", "music"};
+
+bool IsBoss(const Record* record) {
+    const auto* enemy = dynamic_cast<const EnemySO*>(record);
+    return enemy && enemy->showBossBar;
+}
+
+size_t CountMaps(const std::vector<const Record*>& records) {
+    std::set<const Template*> maps;
+    for (const Record* record : records) {
+        if (const auto* stage = dynamic_cast<const StageSO*>(record))
+            maps.insert(stage->stages.begin(), stage->stages.end());
+    }
+    return maps.size();
+}
 
 std::vector<std::string> UnusedComponents(const Content& content) {
     std::vector<std::string> names;
@@ -38,6 +55,7 @@ int CheckCommand(const std::filesystem::path& contentFolder) {
     const std::vector<const Record*> records = content.All<Record>();
     for (const Kind& kind : recordKinds)
         report.Number(kind.key, std::ranges::count(records, kind.name, &Record::type));
+    report.Number("bosses", std::ranges::count_if(records, IsBoss)).Number("maps", CountMaps(records));
     for (const std::string_view section : countedSections)
         report.Number(section, content.All(section).size());
     report.List("unused_components", UnusedComponents(content))

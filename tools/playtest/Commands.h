@@ -2,11 +2,26 @@
 
 #include <filesystem>
 
+#include "playtest/PlayOptions.h"
+
 class Content;
 
 // Each command prints its report and gives the program's exit code.
 
 int CheckCommand(const std::filesystem::path& contentFolder);
+
+struct RunOptions : PlayOptions {
+    int levels = 0;   // it stops once this many bosses are dead; 0 plays on to an end screen
+    int retries = 0;  // end screens that it answers with a retry
+};
+
+int RunCommand(const Content& content, const RunOptions& options);
+
+struct MonkeyOptions : PlayOptions {
+    float minutes = 1;  // of game time, shared among the screens
+};
+
+int MonkeyCommand(const Content& content, const MonkeyOptions& options);
 
 struct ScreensOptions {
     std::filesystem::path folder;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "core/run/CoffinHandler.h"
+#include "core/run/LevelSO.h"
+#include "core/run/StageSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -70,11 +72,21 @@ void Pilot::Wake() {
     AwaitStanding();
 }
 
-void Pilot::EnterQuietArena() {
+void Pilot::EnterWave(const Venue& venue) {
+    WaveHandler& director = *WaveHandler::instance;
+    director.currentLevel = venue.level;
+    director.currentWave = venue.wave;
     Preferences::SetInt(SaveKeys::restarting, 1);
-    Await("the arena", [] { return !WaveHandler::instance->isInPile && !Player::instance->stopAllMovement; });
-    WaveHandler::instance->StopAllSequences();
+    Await("the run", [&] { return !director.isInPile; });
+
+    const StageSO& stage = *director.Level().possibleStages.at(venue.stage);
+    director.EnterStage(stage, *stage.stages.at(venue.map));
     AwaitStanding();
+}
+
+void Pilot::EnterQuietArena(const Venue& venue) {
+    EnterWave(venue);
+    WaveHandler::instance->StopAllSequences();
 }
 
 Enemy& Pilot::SpawnEnemy(const Template& kind, Vec2 position) {
@@ -99,4 +111,17 @@ void Pilot::AwaitStanding() {
     const Player& player = *Player::instance;
     Await("the player to stand",
           [&] { return !player.stopAllMovement && player.isGrounded && player.rb->velocity.y == 0; });
+}
+
+std::vector<Venue> AllMaps() {
+    std::vector<Venue> venues;
+    const auto& levels = WaveHandler::instance->levels;
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const auto& stages = levels[level]->possibleStages;
+        for (int stage = 0; stage < std::ssize(stages); ++stage) {
+            for (int map = 0; map < std::ssize(stages[stage]->stages); ++map)
+                venues.push_back({.level = level, .stage = stage, .map = map});
+        }
+    }
+    return venues;
 }

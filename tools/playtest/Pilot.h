@@ -9,6 +9,14 @@ class Enemy;
 class Engine;
 class Template;
 
+/// A wave of a run and the map that it is fought on, each as an index into its list.
+struct Venue {
+    int level = 0;
+    int wave = 0;
+    int stage = 0;
+    int map = 0;
+};
+
 /// Works the controls of a running game, and knows the way to the places where tests and pictures begin.
 /// It throws when the game does not let it get there.
 class Pilot {
@@ -47,8 +55,10 @@ public:
     void AwaitWakeMenu();
     /// The player has risen and stands in the hub.
     void Wake();
-    /// The player stands in the first level's arena, where no wave will come.
-    void EnterQuietArena();
+    /// The player has landed, and the wave is about to begin.
+    void EnterWave(const Venue& venue = {});
+    /// The same, but no wave will come.
+    void EnterQuietArena(const Venue& venue = {});
 
     /// In an arena: an enemy that has just come through its spawn phase, at that place.
     Enemy& SpawnEnemy(const Template& kind, Vec2 position);
@@ -60,3 +70,6 @@ private:
 
     Engine& flown;
 };
+
+/// The first wave on every map that the running scene's levels can open with.
+std::vector<Venue> AllMaps();

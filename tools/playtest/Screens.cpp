@@ -57,6 +57,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         album};
     PhotographHub(studio);
     PhotographEffects(studio);
+    PhotographLevels(studio);
     PhotographEndings(studio);
     PhotographHud(studio);
     PhotographTransitions(studio);

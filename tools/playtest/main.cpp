@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 #include "Game.h"
 #include "engine/base/Files.h"
 #include "engine/content/Content.h"
@@ -25,6 +27,37 @@ void AddSizeOption(CLI::App& command, int& width, int& height) {
         ->check(CLI::Range(64, 8192));
 }
 
+std::pair<std::string, int> ParsePreference(const std::string& text) {
+    const size_t equals = text.rfind('=');
+    const char* end = text.data() + text.size();
+    int value = 0;
+    const auto [stop, error] = std::from_chars(text.data() + (equals + 1), end, value);
+    if (equals == text.npos || error != std::errc() || stop != end)
+        throw CLI::ValidationError("'" + text + "' is not KEY=INT");
+    return {text.substr(0, equals), value};
+}
+
+void AddPlayOptions(CLI::App& command, PlayOptions& options) {
+    const std::map<std::string, Device> devices{
+        {"keyboard", Device::Keyboard}, {"gamepad", Device::Gamepad}, {"touch", Device::Touch}};
+    const auto storeDevice = [&options, devices](const std::string& name) {
+        options.device = devices.at(name);
+    };
+    command.add_option("--seed", options.seed, "Of the game's random numbers, and the player's");
+    command.add_option_function<std::string>("--device", storeDevice, "What is played with")
+        ->check(CLI::IsMember(devices));
+    command.add_option("--save", options.save, "A save to read and write")->type_name("FILE");
+    command.add_option("--set", "A preference to start with; may be repeated")
+        ->each([&options](const std::string& text) { options.preferences.push_back(ParsePreference(text)); })
+        ->take_all()
+        ->type_name("KEY=INT");
+    command.add_option("--mask", options.mask, "The saved loadout's mask")->type_name("NAME");
+    command.add_option("--gun", options.gun, "The saved loadout's gun")->type_name("NAME");
+    command.add_flag("--invulnerable", options.invulnerable, "Nothing hurts the player");
+    command.add_option("--shots", options.shots, "Where to keep a picture of every fifth second")
+        ->type_name("DIR");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +68,20 @@ int main(int argc, char** argv) {
     CLI::App& check = *app.add_subcommand("check", "Load and check all content");
     check.add_option("--content", contentFolder, "Another folder of content")->type_name("DIR");
 
+    RunOptions runOptions;
+    CLI::App& run = *app.add_subcommand("run", "Let the bot play from the first scene to an end screen");
+    AddPlayOptions(run, runOptions);
+    run.add_option("--levels", runOptions.levels, "Stop once this many bosses are dead")
+        ->check(CLI::Range(1, 1000));
+    run.add_option("--retries", runOptions.retries, "Retry after this many deaths")
+        ->check(CLI::Range(0, 1000));
+
+    MonkeyOptions monkeyOptions;
+    CLI::App& monkey =
+        *app.add_subcommand("monkey", "Press everything at random, starting from every screen");
+    AddPlayOptions(monkey, monkeyOptions);
+    monkey.add_option("--minutes", monkeyOptions.minutes, "Of game time")->check(CLI::Range(0.0, 1000.0));
+
     ScreensOptions screensOptions;
     CLI::App& screens =
         *app.add_subcommand("screens", "Photograph every screen, map and boss, and all sprites");
@@ -44,5 +91,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();
     if (check) return CheckCommand(contentFolder);
+    if (run) return WithGameContent(RunCommand, runOptions);
+    if (monkey) return WithGameContent(MonkeyCommand, monkeyOptions);
     return WithGameContent(ScreensCommand, screensOptions);
 }

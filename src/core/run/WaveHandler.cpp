@@ -66,7 +66,7 @@ void WaveHandler::HoldPlayer() {
 
 void WaveHandler::StartWaves() {
     waveStarted = true;
-    EnterStage();
+    ChooseStage();
     Start(PlayWaves());
     GameManager::IncreasePlayerPref(SaveKeys::runs, 1);
     Preferences::Save();
@@ -77,10 +77,15 @@ void WaveHandler::ResetEverything() {
     RestockWave();
 }
 
-void WaveHandler::EnterStage() {
-    currentStage = isTheShipGameMode ? shipLevelSO : Random::Pick(Level().possibleStages);
+void WaveHandler::ChooseStage() {
+    const StageSO& stage = isTheShipGameMode ? *shipLevelSO : *Random::Pick(Level().possibleStages);
+    EnterStage(stage, *Random::Pick(stage.stages));
+}
+
+void WaveHandler::EnterStage(const StageSO& stage, const Template& map) {
+    currentStage = &stage;
     if (thisStage) Destroy(*thisStage);
-    thisStage = &Instantiate(*Random::Pick(currentStage->stages), Position(), 0, &Object());
+    thisStage = &Instantiate(map, Position(), 0, &Object());
     Navigation::Rescan();
 }
 
@@ -107,7 +112,7 @@ void WaveHandler::AdvanceLevel() {
     DifficultyHandler::instance->currentEnemyLevel += enemyLevelsPerLevel;
     currentLevel = (currentLevel + 1) % static_cast<int>(levels.size());
     currentWave = 0;
-    EnterStage();
+    ChooseStage();
 }
 
 void WaveHandler::PrepareNextWave() {

@@ -60,6 +60,8 @@ public:
     bool IsBossWave() const { return currentWave == bossWave; }
 
     void StartWaves();
+    /// Puts that map of the stage in place of the one that was there.
+    void EnterStage(const StageSO& stage, const Template& map);
     void ApplyKill(float value) { waveTimer += value; }
     void ResetEverything();
 
@@ -69,7 +71,7 @@ private:
 
     // WaveHandler.cpp
     static void HoldPlayer();
-    void EnterStage();
+    void ChooseStage();
     void PutEnemiesAway();
     void Advance();
     void AdvanceLevel();

@@ -106,12 +106,14 @@ void Weapon::TurnToAim() {
     shootingRotator->SetLocalScale({1, isTurnedOver ? -1.0f : 1.0f});
 }
 
-bool Weapon::IsTargetInRange() const {
-    if (!nearestEnemy) return false;
+float Weapon::Range() const {
     const Stats& stats = *Stats::instance;
     const float barrel = Preferences::GetInt(SaveKeys::extendedBarrel) > 0 ? extendedBarrelRange : 0;
-    const float range = stats.rangeMultiplier * (weapon->radius + stats.rangeFlat + radiusBoost + barrel);
-    return Distance(Position(), nearestEnemy->Position()) < range;
+    return stats.rangeMultiplier * (weapon->radius + stats.rangeFlat + radiusBoost + barrel);
+}
+
+bool Weapon::IsTargetInRange() const {
+    return nearestEnemy && Distance(Position(), nearestEnemy->Position()) < Range();
 }
 
 void Weapon::ShowCharge() const {

@@ -44,6 +44,8 @@ public:
 
     static void Describe(Schema<Weapon>& schema);
 
+    /// How near a target must be for it to fire.
+    float Range() const;
     /// Fires one volley, backwards if mirrored, and spends nothing.
     void ShotBullet(bool mirrored);
     /// A pooled object at the muzzle, aimed along the gun; a fixed spread is none.

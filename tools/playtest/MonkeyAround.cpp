@@ -1,0 +1,54 @@
+#include "core/run/WaveHandler.h"
+#include "interface/endings/DeathScreen.h"
+#include "interface/endings/VicotryScreenHandler.h"
+#include "player/Player.h"
+#include "playtest/Playthrough.h"
+#include "playtest/bot/Monkey.h"
+
+namespace {
+
+/// A screen, and the way to it from a game that has just opened.
+struct Start {
+    std::string_view name;
+    void (*reach)(Playthrough& game);
+};
+
+void ReachEndScreen(Playthrough& game) {
+    game.EnterQuietArena();
+    Player::instance->Die();
+    while (!DeathScreen::instance->folder->IsActive()) game.RunFrame();
+}
+
+void ReachEnding(Playthrough& game) {
+    game.EnterQuietArena();
+    VicotryScreenHandler::instance->StartAnimation(VicotryScreenHandler::Ending::King);
+}
+
+constexpr Start starts[] = {
+    {"opening", [](Playthrough&) {}},
+    {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
+    {"hub", [](Playthrough& game) { game.Wake(); }},
+    {"wave", [](Playthrough& game) { game.EnterWave(); }},
+    {"boss", [](Playthrough& game) { game.EnterWave({.wave = WaveHandler::bossWave}); }},
+    {"end screen", ReachEndScreen},
+    {"ending", ReachEnding},
+};
+
+}  // namespace
+
+std::vector<std::string> MonkeyAround(const Content& content, const PlayOptions& options, float minutes) {
+    const float secondsEach = minutes * 60 / std::size(starts);
+    std::vector<std::string> stalls;
+    Monkey monkey(options.device, ~options.seed);
+    for (const Start& start : starts) {
+        PlayOptions own = options;
+        if (!own.shots.empty()) own.shots /= start.name;
+        Playthrough game(content, own);
+        start.reach(game);
+        for (const float end = game.Seconds() + secondsEach; game.Seconds() < end; game.RunFrame())
+            monkey.Act();
+        Monkey::Stop();
+        if (!game.PlayOn()) stalls.emplace_back(start.name);
+    }
+    return stalls;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "playtest/bot/Hands.h"
+
+/// Who plays, and with what save.
+struct PlayOptions {
+    uint64_t seed = 1;
+    Device device = Device::Keyboard;
+    std::filesystem::path save;  // empty starts afresh, and keeps nothing
+    std::vector<std::pair<std::string, int>> preferences;
+    std::string mask;
+    std::string gun;
+    bool invulnerable = false;
+    std::filesystem::path shots;  // a folder for a picture every few seconds
+};

@@ -1,0 +1,118 @@
+#include "playtest/Playthrough.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+
+#include "Game.h"
+#include "core/Stats.h"
+#include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
+#include "engine/base/Time.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/render/Bitmap.h"
+#include "interface/SaveKeys.h"
+#include "interface/endings/DeathScreen.h"
+#include "interface/endings/VicotryScreenHandler.h"
+#include "player/Player.h"
+#include "playtest/Progress.h"
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr int framesBetweenShots = 5 * framesPerSecond;
+
+EngineOptions EngineOptionsFor(const PlayOptions& options) {
+    EngineOptions made;
+    made.seed = options.seed;
+    made.preferencesFile = options.save;
+    if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
+    return made;
+}
+
+/// Any difference between two runs soon shows in the dice or in where something is.
+uint64_t HashOfState() {
+    uint64_t hash = 0xcbf29ce484222325;
+    const auto mix = [&](auto... values) {
+        ((hash = (hash ^ std::bit_cast<uint32_t>(values)) * 0x100000001b3), ...);
+    };
+    const Player& player = *Player::instance;
+    mix(static_cast<int>(Time::FrameCount()), Stats::instance->kills, Stats::instance->gems);
+    mix(player.Position().x, player.Position().y, player.hp, player.exp, player.energy);
+    for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
+        if (enemy) mix(enemy->Position().x, enemy->Position().y, enemy->hp);
+    }
+    mix(Random::Next());
+    return hash;
+}
+
+RunResult ResultNow(std::string_view outcome) {
+    const WaveHandler& director = *WaveHandler::instance;
+    return {outcome, director.currentLevel, director.currentWave, Stats::instance->kills, HashOfState()};
+}
+
+std::string_view OutcomeOnEndScreen() {
+    if (DeathScreen::instance->isDeadScreen) return "death";
+    return VicotryScreenHandler::instance->currentEnding == VicotryScreenHandler::Ending::King ? "king"
+                                                                                               : "plague";
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const Content& content, const PlayOptions& options)
+    : Pilot(engine),
+      engine(content, EngineOptionsFor(options)),
+      options(options),
+      bot(options.device, ~options.seed) {
+    for (const auto& [key, value] : options.preferences) Preferences::SetInt(key, value);
+    if (!options.mask.empty()) Preferences::SetString(SaveKeys::equippedMaskID, options.mask);
+    if (!options.gun.empty()) Preferences::SetString(SaveKeys::equippedWeapon1ID, options.gun);
+    if (!options.shots.empty()) album.emplace(options.shots);
+    engine.Open(firstScene);
+    RunFrame();
+}
+
+void Playthrough::RunFrame() {
+    if (options.invulnerable && Player::instance) Player::instance->untouchable = true;
+    const bool isShot = ++frames % framesBetweenShots == 0 && album;
+    engine.RunFrame(1.0f / framesPerSecond, isShot ? Engine::Draw::Yes : Engine::Draw::No);
+    if (isShot) album->Add(fmt::format("{:04}s", frames / framesPerSecond), engine.Screenshot());
+}
+
+float Playthrough::Seconds() const {
+    return static_cast<float>(frames) / framesPerSecond;
+}
+
+RunResult Playthrough::Play(int levels, int retries) {
+    Progress progress;
+    RunResult result;
+    Ref<DeathScreen> endScreen;  // the open one; it goes with its scene
+    bool hasEnded = false;
+    while (true) {
+        if (!hasEnded && DeathScreen::instance->folder->IsActive()) {
+            hasEnded = true;
+            endScreen = DeathScreen::instance;
+            result = ResultNow(OutcomeOnEndScreen());
+            bot.wantsRetry = endScreen->isDeadScreen && retries-- > 0;
+        } else if (hasEnded && !endScreen) {
+            if (!bot.wantsRetry) return result;
+            hasEnded = false;
+        }
+        progress.Watch();
+        if (progress.HasStalled()) return ResultNow("stalled");
+        if (levels > 0 && progress.BossesBeaten() >= levels) return ResultNow("cleared");
+        bot.Act();
+        RunFrame();
+    }
+}
+
+bool Playthrough::PlayOn() {
+    constexpr int stepsWanted = 2;  // the first may only be the end of something already under way
+    Progress progress;
+    while (progress.Steps() < stepsWanted && !progress.HasStalled()) {
+        bot.Act();
+        RunFrame();
+        progress.Watch();
+    }
+    return !progress.HasStalled();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "playtest/PlayOptions.h"
+#include "playtest/Screens.h"
+#include "playtest/bot/Bot.h"
+
+/// Where the last run of a playthrough stood when it ended.
+struct RunResult {
+    std::string_view outcome;
+    int level = 0;
+    int wave = 0;
+    int kills = 0;
+    uint64_t hash = 0;
+};
+
+/// One launch of the game, played frame by frame with nobody watching.
+class Playthrough : public Pilot {
+public:
+    /// Opens the first scene.
+    Playthrough(const Content& content, const PlayOptions& options);
+
+    void RunFrame();
+    float Seconds() const;
+
+    /// The bot plays until it has left an end screen for good, has beaten `levels` bosses, or stalls.
+    RunResult Play(int levels, int retries);
+    /// The bot plays until it gets a little further. False if it stalls instead.
+    [[nodiscard]] bool PlayOn();
+
+    Engine engine;
+
+private:
+    PlayOptions options;
+    Bot bot;
+    std::optional<Album> album;
+    int frames = 0;
+};
+
+/// Lets the monkey loose on every screen in turn, and gives the names of those that the bot could not go on
+/// from afterwards.
+std::vector<std::string> MonkeyAround(const Content& content, const PlayOptions& options, float minutes);

@@ -1,0 +1,79 @@
+#include "playtest/bot/Bot.h"
+
+#include "core/GameManager.h"
+#include "core/run/GoToWaves.h"
+#include "core/run/WaveHandler.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "input/GamepadListSelector.h"
+#include "input/TouchDetector.h"
+#include "interface/endings/DeathScreen.h"
+#include "player/Player.h"
+#include "playtest/bot/Goals.h"
+
+namespace {
+
+constexpr int framesToReadEndScreen = 120;
+
+bool CanSteer() {
+    const Player& player = *Player::instance;
+    return !player.stopAllMovement && !player.isDead && !player.dashing;
+}
+
+std::vector<float> CostsOfLeavingHub(std::span<const Vec2> footholds) {
+    return CostsOfReaching(footholds, FindFirst<GoToWaves>()->Get<Collider>()->Bounds().Centre());
+}
+
+GameAction ActionTowards(Vec2 way) {
+    if (std::abs(way.x) > std::abs(way.y)) return way.x < 0 ? GameAction::MoveLeft : GameAction::MoveRight;
+    return way.y < 0 ? GameAction::MoveDown : GameAction::MoveUp;
+}
+
+}  // namespace
+
+void Bot::Act() {
+    // What lies on top comes first.
+    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
+        if ((this->*screen)()) break;
+    }
+    hands.SendEvents();
+}
+
+bool Bot::LeaveEndScreen() {
+    const DeathScreen& screen = *DeathScreen::instance;
+    framesOnEndScreen = screen.folder->IsActive() ? framesOnEndScreen + 1 : 0;
+    if (framesOnEndScreen == 0) return false;
+    if (framesOnEndScreen < framesToReadEndScreen || screen.canIncrease) return true;
+    const bool retries = wantsRetry && screen.retry->Object().IsActive();
+    Choose(*screen.focusList, (retries ? screen.retry : screen.returnToPile)->Object());
+    return true;
+}
+
+/// Any menu that it has no opinion on, such as the coffin's: it takes what has the focus.
+bool Bot::ConfirmMenu() {
+    if (GameManager::instance->gamepadLists.empty()) return false;
+    hands.Tap(GameAction::Jump);
+    return true;
+}
+
+bool Bot::LeaveHub() {
+    if (!WaveHandler::instance->isInPile) return false;
+    if (CanSteer()) footwork.Pursue(CostsOfLeavingHub, *WaveHandler::instance->thePile, hands);
+    return true;
+}
+
+/// The gun aims, fires and reloads by itself.
+bool Bot::Fight() {
+    const WaveHandler& director = *WaveHandler::instance;
+    if (!director.thisStage || !CanSteer() || director.thePile) return false;
+    footwork.Pursue(CostsInFight, *director.thisStage, hands);
+    return true;
+}
+
+void Bot::Choose(const GamepadListSelector& menu, const SceneObject& element) {
+    const TouchDetector* focused = menu.Focused();
+    if (!focused) return;
+    const bool isThere = element.IsWithin(focused->Object());
+    hands.Tap(isThere ? GameAction::Jump : ActionTowards(element.Position() - focused->Position()));
+}

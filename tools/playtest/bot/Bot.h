@@ -1,0 +1,34 @@
+#pragma once
+
+#include "playtest/bot/Footwork.h"
+#include "playtest/bot/Hands.h"
+
+class GamepadListSelector;
+
+/// Plays the game as a fair player would. It may look at anything, but acts only through device events, and
+/// never draws on the run's random numbers.
+///
+/// To teach it a screen, add a method that answers for that screen and list it in `Act`.
+class Bot {
+public:
+    Bot(Device device, uint64_t seed) : hands(device), footwork(seed) {}
+
+    bool wantsRetry = false;  // at an end screen that offers one
+
+    /// Once before each frame.
+    void Act();
+
+private:
+    // Each is false, and does nothing, unless the game is on its screen.
+    bool LeaveEndScreen();
+    bool ConfirmMenu();
+    bool LeaveHub();
+    bool Fight();
+
+    /// Moves the menu's focus to that element, and then presses it.
+    void Choose(const GamepadListSelector& menu, const SceneObject& element);
+
+    Hands hands;
+    Footwork footwork;
+    int framesOnEndScreen = 0;
+};

@@ -1,0 +1,64 @@
+#include "playtest/bot/Goals.h"
+
+#include "core/GameLayers.h"
+#include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "items/pickups/GemHandler.h"
+#include "weapons/gun/Weapon.h"
+
+namespace {
+
+constexpr float costPerUnitAway = 1;  // dearer than any detour, so that the bot goes all the way
+constexpr float costWithoutGem = 1.2f;
+constexpr float costWithoutShot = 5;
+constexpr float costPerUnitOutOfRange = 0.3f;
+constexpr float costPerUnitTooClose = 0.8f;
+constexpr float comfortableDistance = 3;
+constexpr float usedShareOfRange = 0.9f;
+constexpr Vec2 gemReach{0.6f, 1.8f};  // sideways, and up with a hop
+
+float CostOfAim(Vec2 place) {
+    const float range = Weapon::instance->Range() * usedShareOfRange;
+    float best = std::numeric_limits<float>::infinity();
+    float crowding = 0;
+    for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
+        if (!enemy || enemy->state == Enemy::State::Dying) continue;
+        const Vec2 towards = enemy->Position() - place;
+        const float distance = towards.Length();
+        const bool hasShot = distance < range && !Physics::Raycast(place, towards, distance, Layers::ground);
+        best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
+        crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
+    }
+    return std::isinf(best) ? 0 : best + crowding;
+}
+
+bool HasGem(Vec2 place, std::span<const Vec2> gems) {
+    return std::ranges::any_of(gems, [&](Vec2 gem) {
+        const Vec2 offset = gem - place;
+        return std::abs(offset.x) < gemReach.x && offset.y > -1 && offset.y < gemReach.y;
+    });
+}
+
+}  // namespace
+
+std::vector<float> CostsOfReaching(std::span<const Vec2> footholds, Vec2 destination) {
+    std::vector<float> costs;
+    for (const Vec2 place : footholds) costs.push_back(Distance(place, destination) * costPerUnitAway);
+    return costs;
+}
+
+std::vector<float> CostsInFight(std::span<const Vec2> footholds) {
+    std::vector<Vec2> gems;
+    for (const GemHandler& gem : FindAll<GemHandler>()) gems.push_back(gem.Position());
+
+    // A gem is worth a short run in a fight, and any run in a lull.
+    const float greed = WaveHandler::instance->enemies.empty() ? costWithoutShot : costWithoutGem;
+    std::vector<float> costs;
+    for (const Vec2 place : footholds) {
+        const float aim = CostOfAim(place);
+        costs.push_back(HasGem(place, gems) ? std::min(aim, greed / 2) : aim + greed);
+    }
+    return costs;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/Names.h"
+#include "input/GameAction.h"
+
+enum class Device { Keyboard, Gamepad, Touch };
+
+/// Turns the actions that the bot wants into events of one device, by the player's current bindings.
+class Hands {
+public:
+    explicit Hands(Device device) : device(device) {}
+
+    /// For the coming frame only: whatever is not asked for again is let go.
+    void Hold(GameAction action) { wanted[static_cast<size_t>(action)] = true; }
+    /// Holds it for one frame, unless the last tap was too recent for a person to make another.
+    void Tap(GameAction action);
+    /// Once before each frame.
+    void SendEvents();
+
+private:
+    using Actions = std::array<bool, enumCount<GameAction>>;
+
+    void Send(GameAction action, bool down) const;
+
+    Device device;
+    Actions wanted{};
+    Actions held{};
+    int framesUntilTap = 0;
+};
