@@ -150,6 +150,8 @@ public:
     bool IsBoss() const { return reference->showBossBar; }
     /// Changes state, except that nothing leaves `Dying`.
     void Enter(State next);
+    /// Hands its body over to a knockback or a dash, so that walls stop it.
+    void YieldToPush();
     SceneObject& GetTarget();
     bool CanUseSpecialAttack();
     bool CanUseSpecialAttackWithCooldown();
@@ -256,7 +258,6 @@ private:
 
     // EnemyMovement.cpp
     bool IsPushed() const;
-    void YieldToPush();
     void StopAgent();
     void UpdateBody();
     void UpdateGroundBody();

@@ -43,7 +43,6 @@ const Enemy* Enemy::NearestFoe() const {
 }
 
 void Enemy::OnLateFrame() {
-    if (IsPushed()) YieldToPush();
     if (pointToFollow) FollowLeader();
 }
 
@@ -51,7 +50,6 @@ bool Enemy::IsPushed() const {
     return knockback && (knockback->isKnockedBack || knockback->dashing);
 }
 
-// This cannot wait for the next tick: until then a kinematic body would be pushed through walls.
 void Enemy::YieldToPush() {
     StopAgent();
     if (useGravity) rb->kind = Body::Kind::Dynamic;

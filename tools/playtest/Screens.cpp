@@ -58,6 +58,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographHub(studio);
     PhotographEffects(studio);
     PhotographLevels(studio);
+    PhotographEnemies(studio);
     PhotographEndings(studio);
     PhotographHud(studio);
     PhotographTransitions(studio);

@@ -44,6 +44,7 @@ private:
 
 void PhotographHub(const Studio& studio);
 void PhotographLevels(const Studio& studio);
+void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);
 void PhotographHud(const Studio& studio);
 void PhotographTransitions(const Studio& studio);

@@ -66,7 +66,7 @@ Sequence Knockback::Thrust(Vec2 force, float duration) {
     LetAgentMove(false);
     SetDashing(true);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        rb->AddForce(force * (1 - elapsed / duration));
+        FreeBody().AddForce(force * (1 - elapsed / duration));
         co_await NextFrame();
     }
     Stop();
@@ -78,7 +78,7 @@ Sequence Knockback::Leap(Vec2 velocity, float duration) {
     SetDashing(true);
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         const float strength = Clamp01((1 - elapsed / duration) / leapFadeShare);
-        rb->velocity = velocity * strength - Vec2{0, leapGravity * elapsed};
+        FreeBody().velocity = velocity * strength - Vec2{0, leapGravity * elapsed};
         co_await NextFrame();
     }
     Stop();
@@ -87,9 +87,14 @@ Sequence Knockback::Leap(Vec2 velocity, float duration) {
 
 Sequence Knockback::Fade(Vec2 velocity, float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        rb->velocity = velocity * (1 - elapsed / duration);
+        FreeBody().velocity = velocity * (1 - elapsed / duration);
         co_await NextFrame();
     }
+}
+
+Body& Knockback::FreeBody() const {
+    if (en) en->YieldToPush();
+    return *rb;
 }
 
 void Knockback::LetAgentMove(bool value) const {

@@ -36,6 +36,7 @@ private:
     Sequence Leap(Vec2 velocity, float duration);
     Sequence Fade(Vec2 velocity, float duration);
     void SetDashing(bool value) { isKnockedBack = dashing = value; }
+    Body& FreeBody() const;
     void LetAgentMove(bool value) const;
 
     Ref<Body> rb;
