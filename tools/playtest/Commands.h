@@ -30,3 +30,9 @@ struct ScreensOptions {
 };
 
 int ScreensCommand(const Content& content, const ScreensOptions& options);
+
+struct SwarmOptions {
+    int bullets = 2000;
+};
+
+int BenchSwarmCommand(const Content& content, const SwarmOptions& options);

@@ -88,10 +88,16 @@ int main(int argc, char** argv) {
     screens.add_option("DIR", screensOptions.folder, "Where the pictures go")->required();
     AddSizeOption(screens, screensOptions.width, screensOptions.height);
 
+    CLI::App& bench = *app.add_subcommand("bench", "Time a heavy scene")->require_subcommand(1);
+    SwarmOptions swarmOptions;
+    CLI::App& swarm = *bench.add_subcommand("swarm", "Many bullets among moving targets, not drawn");
+    swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")->check(CLI::Range(0, 1000000));
+
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();
     if (check) return CheckCommand(contentFolder);
     if (run) return WithGameContent(RunCommand, runOptions);
     if (monkey) return WithGameContent(MonkeyCommand, monkeyOptions);
+    if (swarm) return WithGameContent(BenchSwarmCommand, swarmOptions);
     return WithGameContent(ScreensCommand, screensOptions);
 }
