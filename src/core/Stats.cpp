@@ -6,7 +6,6 @@
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
-#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -127,7 +126,6 @@ Sequence Stats::Suspend(bool Stats::*allowed, float seconds) {
 }
 
 void Stats::ResetStatsToDefault() {
-    if (Weapon::instance) Weapon::instance->StopAllSequences();
     GameManager::instance->critHit = 0;
     GameManager::instance->droneCount = 0;
 

@@ -4,6 +4,7 @@
 #include "core/Stats.h"
 #include "core/TickSystem.h"
 #include "engine/base/Random.h"
+#include "interface/hud/CooldownShow.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/gun/Weapon.h"
 #include "weapons/gun/WeaponSO.h"
@@ -21,14 +22,20 @@ bool Roll(float chance) {
 
 float SpendPowerImplant(Stats& stats) {
     constexpr float bonusPerStack = 0.25f;
+    constexpr float longestCooldown = 5;  // each stack takes a second off
     if (stats.powerImplant <= 0 || stats.powerImplantCooldown) return 1;
     stats.powerImplantCooldown = true;
+    CooldownShow& chips = *CooldownShow::instance;
+    chips.AddCustomCooldown(chips.powerImplant, longestCooldown - stats.powerImplant, "MOMENTARY POWER BOOST IMPLANT");
     return 1 + bonusPerStack * stats.powerImplant;
 }
 
 float SpendSterileBlade(Stats& stats, const Weapon& gun) {
+    constexpr float cooldown = 5;
     if (stats.sterileBlade <= 0 || stats.sterileBladeCooldown) return 1;
     stats.sterileBladeCooldown = true;
+    CooldownShow& chips = *CooldownShow::instance;
+    chips.AddCustomCooldown(chips.sterileBlade, cooldown, "STERILE BLADE");
     return gun.sterileBladeMultiplier;
 }
 
