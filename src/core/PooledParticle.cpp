@@ -15,6 +15,7 @@ constexpr float fallbackDuration = 1;
 
 void PooledParticle::Describe(Schema<PooledParticle>& schema) {
     schema.Field("childParticleSystem", &PooledParticle::childParticleSystem);
+    schema.Field("mostPerFrame", &PooledParticle::mostPerFrame);
 }
 
 void PooledParticle::OnCreate() {

@@ -8,6 +8,8 @@ class ParticleSystem;
 class PooledParticle final : public Component {
 public:
     Ref<ParticleSystem> childParticleSystem;  // for an effect whose root has no system of its own
+    int mostPerFrame =
+        0;  // above 0, `SpawnEffect` drops the rest: for sparks that a crowd of hits would only pile up
 
     static void Describe(Schema<PooledParticle>& schema);
 

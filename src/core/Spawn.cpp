@@ -15,11 +15,12 @@ void ReturnToPool(SceneObject& object) {
 }
 
 SceneObject* SpawnEffect(const Template* effect, Vec2 position, float rotation) {
-    return effect ? &DynamicParticlePool::Instance->GetParticle(*effect, position, rotation) : nullptr;
+    if (!effect || !DynamicParticlePool::Instance->TakeRation(*effect)) return nullptr;
+    return &DynamicParticlePool::Instance->GetParticle(*effect, position, rotation);
 }
 
-SceneObject& SpawnEffectOrPooled(const Template& source, Vec2 position) {
-    return source.Get<PooledParticle>() ? *SpawnEffect(&source, position) : SpawnPooled(source, position);
+SceneObject* SpawnEffectOrPooled(const Template& source, Vec2 position) {
+    return source.Get<PooledParticle>() ? SpawnEffect(&source, position) : &SpawnPooled(source, position);
 }
 
 void PlaySfx(const Sound* sound) {

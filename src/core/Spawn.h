@@ -12,11 +12,12 @@ SceneObject& SpawnPooled(const Template& source, Vec2 position, float rotation =
 /// Harmless to repeat. An object of a kind that the pool has never held is destroyed instead.
 void ReturnToPool(SceneObject& object);
 
-/// A one-shot effect, which hands itself back through its `PooledParticle`. Null gives null.
+/// A one-shot effect, which hands itself back through its `PooledParticle`. Null gives null, and so does an
+/// effect that has had its `mostPerFrame`.
 SceneObject* SpawnEffect(const Template* effect, Vec2 position, float rotation = 0);
 
 /// For a template that content may make either: an effect if it has a `PooledParticle`, else a pooled object.
-SceneObject& SpawnEffectOrPooled(const Template& source, Vec2 position);
+SceneObject* SpawnEffectOrPooled(const Template& source, Vec2 position);
 
 /// Null is silence.
 void PlaySfx(const Sound* sound);

@@ -3,6 +3,8 @@
 #include "core/Spawn.h"
 #include "core/Stats.h"
 #include "enemies/Enemy.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Body.h"
 #include "support/TestGame.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/gun/Weapon.h"
@@ -14,12 +16,8 @@ public:
     static constexpr Vec2 origin{0, 100};  // the height of the gun
     static constexpr float dummyHealth = 1000;
 
-    explicit FiringRange(std::string_view templates = {})
-        : TestGame({.yaml = std::string(R"(
-templates:
-  range_floor: {tag: Ground, layer: Ground, BoxCollider: {size: [4, 1]}}
-  range_wall: {tag: Ground, layer: Ground, BoxCollider: {size: [0.5, 8]}}
-)").append(templates)}) {
+    explicit FiringRange(std::string_view templates = {}, std::string_view records = {})
+        : TestGame({.yaml = fmt::format("{}{}{}{}", ownRecords, records, ownTemplates, templates)}) {
         Wake();
         Spawn("range_floor", origin - Vec2{0, 0.9f});
         Player::instance->PlaceAt(origin + Vec2{0, 0.11f});
@@ -29,10 +27,11 @@ templates:
 
     /// A real enemy that stays where it is put, from `origin`, and outlives any test.
     Enemy& Dummy(Vec2 offset) {
-        Enemy& enemy = SpawnEnemy("weeper", origin + Vec2{0, 50});
+        Enemy& enemy = SpawnEnemy("dummy", origin + Vec2{0, 50});
         enemy.hp = enemy.hpMax = dummyHealth;
         enemy.status.stunnedDuration = 1000;
-        RunSeconds(0.2f);
+        enemy.pathAgent->SetEnabled(false);
+        enemy.rb->SetEnabled(false);
         enemy.Object().SetPosition(origin + offset);
         return enemy;
     }
@@ -55,6 +54,18 @@ templates:
         std::ranges::sort(angles);
         return angles;
     }
+
+private:
+    static constexpr std::string_view ownRecords = R"(
+records:
+  dummy: {extends: weeper, regen: 0}
+)";
+    static constexpr std::string_view ownTemplates = R"(
+templates:
+  dummy: {extends: weeper, Enemy: {reference: dummy}}
+  range_floor: {tag: Ground, layer: Ground, BoxCollider: {size: [4, 1]}}
+  range_wall: {tag: Ground, layer: Ground, BoxCollider: {size: [0.5, 8]}}
+)";
 };
 
 inline auto AnglesNear(const std::vector<float>& angles) {

@@ -49,7 +49,8 @@ TEST(BulletSpawner, AimsAtThePlayerUnlessItIsCharmedOrSeeksEnemies) {
         return range.CatchAngles();
     };
     EXPECT_THAT(fire([](BulletSpawner&) {}), AnglesNear({-90}));
-    EXPECT_THAT(fire([&](BulletSpawner& spawner) { spawner.infatuetedTarget = &dummy.Object(); }), AnglesNear({0}));
+    EXPECT_THAT(fire([&](BulletSpawner& spawner) { spawner.infatuetedTarget = &dummy.Object(); }),
+                AnglesNear({0}));
     EXPECT_THAT(fire([](BulletSpawner& spawner) { spawner.findeNearestEnemy = true; }), AnglesNear({0}));
 }
 

@@ -12,7 +12,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view guns = R"(
-records:
   true_gun: {extends: revolver, aimSpread: 0}
   patterned_gun: {extends: true_gun, bulletsToShoot: [1, 2, 3], damages: [1, 2, 3], bullet: [bone_shot, splinter]}
   blade: {extends: true_gun, melee: true}
@@ -106,7 +105,7 @@ TEST(Weapon, IsNeverUpsideDownWhicheverWayThePlayerFacesOrAims) {
 }
 
 TEST(Weapon, FansAVolleyByAccuracyAndMirrorsItBackwards) {
-    FiringRange range(guns);
+    FiringRange range({}, guns);
     Weapon& gun = Equip(range, "true_gun");
     gun.tripleShot = 1;
     gun.ShotBullet(false);
@@ -123,7 +122,7 @@ TEST(Weapon, FansAVolleyByAccuracyAndMirrorsItBackwards) {
 }
 
 TEST(Weapon, APatternWrapsIntoTheNextGunsShorterLists) {
-    FiringRange range(guns);
+    FiringRange range({}, guns);
     Weapon& gun = Equip(range, "patterned_gun");
     for (const size_t count : {1, 2}) {
         gun.ShotBullet(false);

@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     CLI::App& bench = *app.add_subcommand("bench", "Time a heavy scene")->require_subcommand(1);
     SwarmOptions swarmOptions;
     CLI::App& swarm = *bench.add_subcommand("swarm", "Many bullets among moving targets, not drawn");
-    swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")->check(CLI::Range(0, 1000000));
+    swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")
+        ->check(CLI::Range(0, 1000000));
 
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();

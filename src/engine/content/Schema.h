@@ -24,6 +24,7 @@ const TypeInfo& DescriptionOf() {
             T probe{};
             Schema<T> schema(described, probe, &probe);
             T::Describe(schema);
+            described.PlanPlainCopy();
         }
         return described;
     }();
@@ -106,6 +107,7 @@ constexpr ValueType MakeValueType() {
         };
     } else {
         type.assignPlain = type.assign;
+        if constexpr (std::is_trivially_copyable_v<V>) type.plainBytes = sizeof(V);
     }
     if constexpr (requires(V & value, Referable & candidate) { PointAt(value, candidate); }) {
         type.pointAt = [](void* value, Referable& candidate) {

@@ -1,6 +1,7 @@
 #include "engine/content/TypeInfo.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/content/Reader.h"
 
@@ -64,5 +65,22 @@ void TypeInfo::Remap(void* object, const RefMap& copies) const {
 }
 
 void TypeInfo::CopyPlainFields(void* to, const void* from) const {
-    for (const FieldInfo& field : fields) field.type->assignPlain(field.In(to), field.In(from));
+    for (const auto [offset, size] : plainRuns)
+        std::memcpy(static_cast<char*>(to) + offset, static_cast<const char*>(from) + offset, size);
+    for (const FieldInfo& field : otherFields) field.type->assignPlain(field.In(to), field.In(from));
+}
+
+void TypeInfo::PlanPlainCopy() {
+    std::vector<FieldInfo> inMemoryOrder = fields;
+    std::ranges::sort(inMemoryOrder, {}, &FieldInfo::offset);
+    for (const FieldInfo& field : inMemoryOrder) {
+        const size_t size = field.type->plainBytes;
+        if (size == 0) {
+            otherFields.push_back(field);
+        } else if (!plainRuns.empty() && plainRuns.back().offset + plainRuns.back().size == field.offset) {
+            plainRuns.back().size += size;
+        } else {
+            plainRuns.push_back({field.offset, size});
+        }
+    }
 }

@@ -71,4 +71,17 @@ public:
     void Remap(void* object, const RefMap& copies) const;
     /// Copies only the fields that hold no reference to an object.
     void CopyPlainFields(void* to, const void* from) const;
+
+    /// Once all fields are described. Every reuse of a pooled object copies its plain fields, so neighbours
+    /// are joined into runs of bytes.
+    void PlanPlainCopy();
+
+private:
+    struct ByteRun {
+        size_t offset;
+        size_t size;
+    };
+
+    std::vector<ByteRun> plainRuns;
+    std::vector<FieldInfo> otherFields;
 };

@@ -14,6 +14,8 @@ struct ValueType {
     void (*assign)(void* to, const void* from);
     /// Assigns only the parts that hold no reference to an object.
     void (*assignPlain)(void* to, const void* from);
+    /// Its size if copying its bytes does all that `assignPlain` does, and otherwise 0.
+    size_t plainBytes;
     /// Points the value's references at copies; null when the type holds none.
     void (*remap)(void* value, const RefMap& copies);
     /// Points a `Ref` at the candidate, and says whether that fits; null for every other type.

@@ -26,7 +26,8 @@ float SpendPowerImplant(Stats& stats) {
     if (stats.powerImplant <= 0 || stats.powerImplantCooldown) return 1;
     stats.powerImplantCooldown = true;
     CooldownShow& chips = *CooldownShow::instance;
-    chips.AddCustomCooldown(chips.powerImplant, longestCooldown - stats.powerImplant, "MOMENTARY POWER BOOST IMPLANT");
+    chips.AddCustomCooldown(chips.powerImplant, longestCooldown - stats.powerImplant,
+                            "MOMENTARY POWER BOOST IMPLANT");
     return 1 + bonusPerStack * stats.powerImplant;
 }
 
