@@ -48,4 +48,5 @@ void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);
 void PhotographHud(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
+void PhotographGun(const Studio& studio);
 void PhotographEffects(const Studio& studio);

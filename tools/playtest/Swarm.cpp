@@ -31,6 +31,7 @@ void SwarmTarget::Describe(Schema<SwarmTarget>& schema) {
 }
 
 void SwarmTarget::OnCreate() {
+    random = RandomGenerator(Random::Next());
     Object().SetPosition(AnyPoint());
     goal = AnyPoint();
 }
@@ -44,6 +45,6 @@ void SwarmTarget::OnTriggerBegin(Collider& other) {
     hits += other.Object().layer == Layers::playerShot;
 }
 
-Vec2 SwarmTarget::AnyPoint() const {
-    return {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y)};
+Vec2 SwarmTarget::AnyPoint() {
+    return {random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 
 class Template;
@@ -36,7 +37,8 @@ private:
     void OnFrame() override;
     void OnTriggerBegin(Collider& other) override;
 
-    Vec2 AnyPoint() const;
+    Vec2 AnyPoint();
 
+    RandomGenerator random;  // its own, so that it walks the same way among any number of bullets
     Vec2 goal;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr size_t roomyContactCount = 2048;
+constexpr size_t roomyContactCount = 8192;
 
 SceneObject* BodyObjectOf(const Collider& collider) {
     const Body* body = collider.AttachedBody();
@@ -77,7 +77,7 @@ void TriggerContacts::FindPairs(LayerShapes& first, LayerShapes& second) {
         searched.ForEachNear(pieceOfA.bounds, [&](Collider& b, const Convex& pieceOfB) {
             if (!a.isTrigger && !b.isTrigger) return;
             if (&first == &second && a.serial >= b.serial) return;
-            if (!pieceOfA.Overlaps(pieceOfB) || ArePartsOfOneThing(a, b)) return;
+            if (!pieceOfA.Overlaps(pieceOfB) || ArePartsOfOneThing(b, a)) return;
             const auto [older, younger] = a.serial < b.serial ? std::pair(&a, &b) : std::pair(&b, &a);
             pairs.push_back({uint64_t{older->serial} << 32 | younger->serial, {older, younger}});
         });

@@ -25,20 +25,20 @@ constexpr float targetSearchInterval = 0.1f;
 
 }  // namespace
 
+// Thousands may be flying, so one that flies straight leaves its dealer and its graphic out of the cache.
 void Bullet::Tick() {
     if (Time::Now() < life.heldUntil) return;
     const Vec2 from = Position();
-    if (damageDealer) {
-        damageDealer->damageFalloff = damageFalloff;
-        RedirectWhenDue();
-    }
+    const bool wasBackwards = speed < backwards;
+    if (damageFalloff != 0 && damageDealer) damageDealer->damageFalloff = damageFalloff;
+    RedirectWhenDue();
     Vec2 position = from;
     for (int step = 0; step < life.stepsPerTick; ++step) {
         if (!Age()) return End(position);
         if (increaseSizeTimerMax > 0) Grow();
         if (useRbSpeed) position += Steer() * stepSeconds;
     }
-    if (graphic) graphic->flipX = speed < backwards;
+    if ((speed < backwards || wasBackwards) && graphic) graphic->flipX = speed < backwards;
     if (useRbSpeed) MoveWithoutSkipping(from, position);
 }
 
@@ -138,10 +138,10 @@ void Bullet::RedirectWhenDue() {
     constexpr float autoRedirectDelay = 0.5f;
     constexpr float chancePerPoint = 0.2f;
     const double sinceRedirect = Time::Now() - life.lastRedirect;
-    if (!life.redirected && sinceRedirect >= autoRedirectDelay && !IsEnemys()) {
-        const float points = Stats::instance->autoRedirectChance;
-        life.redirected = points > 0;
-        if (life.redirected && Random::Value() <= points * chancePerPoint) RedirectBullet();
+    const float points = Stats::instance->autoRedirectChance;
+    if (points > 0 && !life.redirected && sinceRedirect >= autoRedirectDelay && !IsEnemys()) {
+        life.redirected = true;
+        if (Random::Value() <= points * chancePerPoint) RedirectBullet();
     }
     if (customRedirectCount <= 0 || sinceRedirect < customRedirectTimerDelayMaxTime) return;
     if (IsEnemys()) {
