@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view guns = R"(
-  true_gun: {extends: revolver, aimSpread: 0}
+  true_gun: {extends: revolver, aimSpread: 0, speed: 9, lifeTime: 1}
   patterned_gun: {extends: true_gun, bulletsToShoot: [1, 2, 3], damages: [1, 2, 3], bullet: [bone_shot, splinter]}
   blade: {extends: true_gun, melee: true}
 )";
@@ -161,8 +161,8 @@ TEST(Weapon, ItemsWeighTheDamageThatReachesTheDealer) {
 }
 
 TEST(Weapon, BoostsFillOneLifeOfABulletAndNotTheNext) {
-    FiringRange range;
-    Weapon& gun = *Weapon::instance;
+    FiringRange range({}, guns);
+    Weapon& gun = Equip(range, "true_gun");
     Stats::instance->bulletSpeed = 2;
     gun.isBoomerang = true;
     gun.sizeBoost = gun.piercing = gun.bouncies = gun.homingTime = gun.expandingBullet = 2;
