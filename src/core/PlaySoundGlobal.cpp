@@ -23,10 +23,10 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("jumpSFX", &PlaySoundGlobal::jumpSFX).Required();
     schema.Field("hurtSFX", &PlaySoundGlobal::hurtSFX).Required();
     schema.Field("lethalHurtSFX", &PlaySoundGlobal::lethalHurtSFX).Required();
-    schema.Field("playerSpawnSFX", &PlaySoundGlobal::playerSpawnSFX);
+    schema.Field("playerSpawnSFX", &PlaySoundGlobal::playerSpawnSFX).Required();
     schema.Field("healSFX", &PlaySoundGlobal::healSFX).Required();
     schema.Field("easyParticleSFX", &PlaySoundGlobal::easyParticleSFX).Required();
-    schema.Field("playerDespawn", &PlaySoundGlobal::playerDespawn);
+    schema.Field("playerDespawn", &PlaySoundGlobal::playerDespawn).Required();
     schema.Field("enemySpawn", &PlaySoundGlobal::enemySpawn);
     schema.Field("playerDash", &PlaySoundGlobal::playerDash);
     schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen);

@@ -24,7 +24,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("lizardTail", &Spawnables::lizardTail);
     schema.Field("dodged", &Spawnables::dodged).Required();
     schema.Field("smokeScreen", &Spawnables::smokeScreen).Required();
-    schema.Field("plagueCapsule", &Spawnables::plagueCapsule);
+    schema.Field("plagueCapsule", &Spawnables::plagueCapsule).Required();
     schema.Field("playerDeathExplosion", &Spawnables::playerDeathExplosion).Required();
     schema.Field("enemyDeathExplosion", &Spawnables::enemyDeathExplosion).Required();
     schema.Field("corpse", &Spawnables::corpse).Required();

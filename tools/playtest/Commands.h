@@ -10,10 +10,7 @@ class Content;
 
 int CheckCommand(const std::filesystem::path& contentFolder);
 
-struct RunOptions : PlayOptions {
-    int levels = 0;   // it stops once this many bosses are dead; 0 plays on to an end screen
-    int retries = 0;  // end screens that it answers with a retry
-};
+struct RunOptions : PlayOptions, RunLength {};
 
 int RunCommand(const Content& content, const RunOptions& options);
 

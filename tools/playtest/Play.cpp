@@ -38,7 +38,7 @@ int RunCommand(const Content& content, const RunOptions& options) {
     if (errors.count > 0) return Report().Number("errors", errors.count).Finish(false);
 
     Playthrough game(content, options);
-    const RunResult result = game.Play(options.levels, options.retries);
+    const RunResult result = game.Play(options);
     return Report()
         .Text("outcome", result.outcome)
         .Number("level", result.level)

@@ -17,3 +17,9 @@ struct PlayOptions {
     bool invulnerable = false;
     std::filesystem::path shots;  // a folder for a picture every few seconds
 };
+
+/// When the bot stops.
+struct RunLength {
+    int levels = 0;   // once this many bosses are dead; 0 plays on to an end screen
+    int retries = 0;  // end screens that it answers with a retry
+};

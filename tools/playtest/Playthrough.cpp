@@ -62,8 +62,8 @@ std::string_view OutcomeOnEndScreen() {
 Playthrough::Playthrough(const Content& content, const PlayOptions& options)
     : Pilot(engine),
       engine(content, EngineOptionsFor(options)),
-      options(options),
-      bot(options.device, ~options.seed) {
+      bot(options.device, ~options.seed),
+      options(options) {
     for (const auto& [key, value] : options.preferences) Preferences::SetInt(key, value);
     if (!options.mask.empty()) Preferences::SetString(SaveKeys::equippedMaskID, options.mask);
     if (!options.gun.empty()) Preferences::SetString(SaveKeys::equippedWeapon1ID, options.gun);
@@ -83,7 +83,7 @@ float Playthrough::Seconds() const {
     return static_cast<float>(frames) / framesPerSecond;
 }
 
-RunResult Playthrough::Play(int levels, int retries) {
+RunResult Playthrough::Play(RunLength length) {
     Progress progress;
     RunResult result;
     Ref<DeathScreen> endScreen;  // the open one; it goes with its scene
@@ -93,14 +93,14 @@ RunResult Playthrough::Play(int levels, int retries) {
             hasEnded = true;
             endScreen = DeathScreen::instance;
             result = ResultNow(OutcomeOnEndScreen());
-            bot.wantsRetry = endScreen->isDeadScreen && retries-- > 0;
+            bot.wantsRetry = endScreen->isDeadScreen && length.retries-- > 0;
         } else if (hasEnded && !endScreen) {
             if (!bot.wantsRetry) return result;
             hasEnded = false;
         }
         progress.Watch();
         if (progress.HasStalled()) return ResultNow("stalled");
-        if (levels > 0 && progress.BossesBeaten() >= levels) return ResultNow("cleared");
+        if (length.levels > 0 && progress.BossesBeaten() >= length.levels) return ResultNow("cleared");
         bot.Act();
         RunFrame();
     }

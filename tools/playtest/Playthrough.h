@@ -25,16 +25,16 @@ public:
     void RunFrame();
     float Seconds() const;
 
-    /// The bot plays until it has left an end screen for good, has beaten `levels` bosses, or stalls.
-    RunResult Play(int levels, int retries);
+    /// The bot plays until it has left an end screen for good, has beaten enough bosses, or stalls.
+    RunResult Play(RunLength length);
     /// The bot plays until it gets a little further. False if it stalls instead.
     [[nodiscard]] bool PlayOn();
 
     Engine engine;
+    Bot bot;
 
 private:
     PlayOptions options;
-    Bot bot;
     std::optional<Album> album;
     int frames = 0;
 };

@@ -12,12 +12,13 @@
 namespace {
 
 constexpr float frameSeconds = 1.0f / 60;
+constexpr float patienceSeconds = 15;
 constexpr float wholeMapHalfHeight = 7.5f;
 
-/// The bot fights for that long, and then until so many shots are in the air or it has waited as long again.
+/// The bot fights for that long, and then until so many shots are in the air, if they ever are.
 void FightUntilBusy(PhotoShoot& shoot, float seconds, int shots) {
     Bot bot(Device::Keyboard, 1);
-    for (float time = 0; time < 2 * seconds; time += frameSeconds) {
+    for (float time = 0; time < seconds + patienceSeconds; time += frameSeconds) {
         int flying = 0;
         for ([[maybe_unused]] const Bullet& bullet : FindAll<Bullet>()) ++flying;
         if (time >= seconds && flying >= shots) return;
@@ -46,7 +47,8 @@ void PhotographBoss(const Studio& studio, int level, const Template& boss) {
     WaveHandler::instance->finalBoss = &boss;  // takes the place of whichever the level would pick
     WaveHandler::instance->useFinalBoss = true;
     shoot.EnterWave({.level = level, .wave = WaveHandler::bossWave});
-    FightUntilBusy(shoot, 14, 12);
+    FightUntilBusy(shoot, 8, 10);
+    shoot.RunSeconds(0.45f);  // the volley spreads
     shoot.Take("boss_" + boss.name);
 }
 

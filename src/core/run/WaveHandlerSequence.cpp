@@ -1,6 +1,8 @@
 // The course of a wave, in the order it is played. It all runs in scaled time, so a menu pauses it.
 
 #include "core/GameManager.h"
+#include "core/PlaySoundGlobal.h"
+#include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
 #include "core/presentation/PostProcessingColorChanger.h"
@@ -79,6 +81,7 @@ void WaveHandler::ReleasePlayer() {
     player.graphic->SetActive(true);
     player.PlaceAt(PlayerSpawner::instance->Position(), arrivalVelocity);
     Instantiate(*spawnEXP, player.Position(), spawnEXP->Root().LocalRotation());
+    PlaySfx(PlaySoundGlobal::instance->playerSpawnSFX);
     DifficultyHandler::instance->canIncreaseLevel = true;
     player.stopAllMovement = false;
 }
@@ -158,6 +161,7 @@ Sequence WaveHandler::LiftPlayerOut() {
     player.PlaceAt(player.Position());
     player.graphic->SetActive(false);
     Instantiate(*spawnEXP, player.Position());
+    PlaySfx(PlaySoundGlobal::instance->playerDespawn);
     co_await Seconds(0.5f);
 }
 

@@ -17,7 +17,11 @@ constexpr int longestFall = 120;
 // In seconds of running, for each frame that they last.
 constexpr float costOfTouch = 25;
 constexpr float costOfFidgeting = 0.02f;
-constexpr float wideBerth = 0.45f;  // units
+constexpr float appealOfGem = 1.5f;
+
+// Units.
+constexpr float wideBerth = 0.45f;
+constexpr float gemPull = 1;
 
 }  // namespace
 
@@ -70,8 +74,8 @@ float Footwork::CostOf(const Move& candidate) const {
         if (frame == longestFall) return Terrain::unreachable * foresight;
         terrain->Step(runner, candidate, frame);
         if (frame < foresight) {
-            cost +=
-                DangerAt(runner.position, frame) + (candidate.DirectionAt(frame) != 0 ? costOfFidgeting : 0);
+            cost += DangerAt(runner.position, frame) - AppealAt(runner.position) +
+                    (candidate.DirectionAt(frame) != 0 ? costOfFidgeting : 0);
             ++unsettled;
         }
         const int foothold = runner.isGrounded ? terrain->FootholdAt(runner.position) : -1;
@@ -94,4 +98,10 @@ float Footwork::DangerAt(Vec2 position, int frame) const {
         danger += nearness * nearness;
     }
     return danger * costOfTouch * (1 - seconds);
+}
+
+/// This is what makes it jump for gems that hang in the air.
+float Footwork::AppealAt(Vec2 position) const {
+    const auto isInReach = [&](Vec2 gem) { return Distance(gem, position) < gemPull; };
+    return std::ranges::any_of(eyes.Gems(), isInReach) ? appealOfGem : 0;
 }

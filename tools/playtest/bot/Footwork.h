@@ -24,6 +24,7 @@ private:
     Move RandomMove();
     float CostOf(const Move& candidate) const;
     float DangerAt(Vec2 position, int frame) const;
+    float AppealAt(Vec2 position) const;
 
     RandomGenerator random;
     Eyes eyes;

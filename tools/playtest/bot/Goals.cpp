@@ -17,7 +17,7 @@ constexpr float costPerUnitOutOfRange = 0.3f;
 constexpr float costPerUnitTooClose = 0.8f;
 constexpr float comfortableDistance = 3;
 constexpr float usedShareOfRange = 0.9f;
-constexpr Vec2 gemReach{0.6f, 1.8f};  // sideways, and up with a hop
+constexpr Vec2 gemReach{0.6f, 3.2f};  // sideways, and up with a jump
 
 float CostOfAim(Vec2 place) {
     const float range = Weapon::instance->Range() * usedShareOfRange;
@@ -37,7 +37,8 @@ float CostOfAim(Vec2 place) {
 bool HasGem(Vec2 place, std::span<const Vec2> gems) {
     return std::ranges::any_of(gems, [&](Vec2 gem) {
         const Vec2 offset = gem - place;
-        return std::abs(offset.x) < gemReach.x && offset.y > -1 && offset.y < gemReach.y;
+        return std::abs(offset.x) < gemReach.x && offset.y > -1 && offset.y < gemReach.y &&
+               !Physics::Raycast(place, offset, std::max(offset.y - 1, 0.0f), Layers::ground);
     });
 }
 

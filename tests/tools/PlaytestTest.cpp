@@ -1,0 +1,76 @@
+#include "core/run/WaveHandler.h"
+#include "engine/devices/Controls.h"
+#include "engine/preferences/Preferences.h"
+#include "input/BindingKeys.h"
+#include "interface/SaveKeys.h"
+#include "player/Player.h"
+#include "playtest/Playthrough.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(Bot, LeavesTheHubFightsThreeWavesAndKillsLamentoOnKeysOfThePlayersChoice) {
+    const LogWatch log;
+    const PlayOptions options{
+        .preferences = {{BindingKeys(GameAction::Jump).keyboard, static_cast<int>(Key::K)},
+                        {BindingKeys(GameAction::MoveRight).keyboard, static_cast<int>(Key::L)}},
+        .invulnerable = true};
+    Playthrough game(GameContent(), options);
+    const RunResult result = game.Play({.levels = 1});
+    EXPECT_EQ(result.outcome, "cleared");
+    EXPECT_EQ(result.wave, WaveHandler::bossWave);
+    EXPECT_GT(result.kills, 30);
+    EXPECT_GT(Preferences::GetInt(SaveKeys::maxClots), 0) << "it collected no gem";
+}
+
+Sequence DieAfterKills(int kills) {
+    while (WaveHandler::instance->kills < kills) co_await NextFrame();
+    Player::instance->hp = -1;
+}
+
+TEST(Bot, DiesIsPaidOnceAndRetriesOnAGamepad) {
+    constexpr int kills = 2;  // few enough to be paid in full
+    const LogWatch log;
+    Playthrough game(GameContent(), {.device = Device::Gamepad});
+    const Ref<WaveHandler> firstRun = WaveHandler::instance;
+    Player::instance->Start(DieAfterKills(kills));
+    game.bot.wantsRetry = true;
+    while (firstRun) ASSERT_TRUE(game.PlayOn());
+
+    EXPECT_FALSE(WaveHandler::instance->isInPile);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::runs), 2);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::deathCounter), 1);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::corpses), kills);
+
+    Player::instance->Start(DieAfterKills(1));
+    EXPECT_EQ(game.Play({}).outcome, "death");
+    EXPECT_TRUE(WaveHandler::instance->isInPile);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::deathCounter), 2);
+}
+
+TEST(Bot, PlaysTheSameRunFromOneSeedDrawnOrNot) {
+    const LogWatch log;
+    const TempFolder folder;
+    const auto hashOf = [](const PlayOptions& options) {
+        Playthrough game(GameContent(), options);
+        Player::instance->Start(DieAfterKills(3));
+        return game.Play({}).hash;
+    };
+    const uint64_t hash = hashOf({.seed = 7});
+    EXPECT_EQ(hashOf({.seed = 7, .shots = folder.path}), hash);
+    EXPECT_FALSE(std::filesystem::is_empty(folder.path));
+    EXPECT_NE(hashOf({.seed = 8}), hash);
+}
+
+TEST(Bot, ReportsARunThatGetsNowhere) {
+    Playthrough game(GameContent(), {});
+    game.EnterQuietArena();
+    EXPECT_EQ(game.Play({}).outcome, "stalled");
+}
+
+TEST(Monkey, BreaksNoScreen) {
+    const LogWatch log;
+    EXPECT_THAT(MonkeyAround(GameContent(), {}, 0.7f), testing::IsEmpty());
+}
+
+}  // namespace
