@@ -1,4 +1,6 @@
+#include "core/PooledParticle.h"
 #include "engine/base/Time.h"
+#include "playtest/AllocationCount.h"
 #include "weapons/FiringRange.h"
 
 namespace {
@@ -167,6 +169,27 @@ TEST_F(BulletTest, SplintersExplosionsAndMortarsAllDrawBlood) {
         EXPECT_GE(dummyHealth - dummy.hp, damage);
         EXPECT_LE(dummyHealth - dummy.hp, 2 * (damage + Stats::instance->flatDamage));
     }
+}
+
+TEST_F(BulletTest, AWarmVolleyAllocatesNothingAndItsSparksAreRationed) {
+    const Enemy& dummy = Dummy(lane + Vec2{2, 0});
+    const auto sparks = [] {
+        int count = 0;
+        for (const PooledParticle& effect : FindAll<PooledParticle>())
+            count += effect.Object().name == "hit_spark";
+        return count;
+    };
+    int64_t allocations = 0;
+    for (int volley = 0; volley < 3; ++volley) {
+        const int64_t before = AllocationCount();
+        for (int i = 0; i < 20; ++i) Shoot("slug", lane);
+        RunSeconds(0.25f);
+        allocations = AllocationCount() - before;
+        EXPECT_EQ(sparks(), 4);
+        RunSeconds(3);
+    }
+    EXPECT_EQ(dummy.hp, dummyHealth - 600);
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

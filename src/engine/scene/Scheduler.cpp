@@ -12,6 +12,7 @@ SequenceHandle Scheduler::Start(Component& owner, Sequence sequence) {
     if (freeTasks.empty()) {
         freeTasks.push_back(static_cast<uint32_t>(tasks.size()));
         tasks.emplace_back();
+        freeTasks.reserve(tasks.capacity());  // so that ending one never allocates
     }
     const uint32_t index = freeTasks.back();
     freeTasks.pop_back();

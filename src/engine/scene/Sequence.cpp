@@ -2,6 +2,8 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <bit>
+
 #include "engine/scene/World.h"
 
 namespace {
@@ -10,31 +12,40 @@ namespace {
 class FramePool {
 public:
     ~FramePool() {
-        for (const std::vector<void*>& frames : shelves) {
-            for (void* frame : frames) ::operator delete(frame);
+        for (const Shelf& shelf : shelves) {
+            for (void* frame : shelf.idle) ::operator delete(frame);
         }
     }
 
     void* Take(size_t size) {
-        const size_t shelf = ShelfOf(size);
-        if (shelf >= shelves.size()) shelves.resize(shelf + 1);
-        if (shelves[shelf].empty()) return ::operator new(shelf* sizeStep);
-        void* frame = shelves[shelf].back();
-        shelves[shelf].pop_back();
+        const size_t index = ShelfOf(size);
+        if (index >= shelves.size()) shelves.resize(index + 1);
+        Shelf& shelf = shelves[index];
+        if (shelf.idle.empty()) {
+            shelf.idle.reserve(std::bit_ceil(++shelf.made));  // so that giving one back never allocates
+            return ::operator new(index* sizeStep);
+        }
+        void* frame = shelf.idle.back();
+        shelf.idle.pop_back();
         ASAN_UNPOISON_MEMORY_REGION(frame, size);
         return frame;
     }
 
     void Give(void* frame, size_t size) {
         ASAN_POISON_MEMORY_REGION(frame, size);
-        shelves[ShelfOf(size)].push_back(frame);
+        shelves[ShelfOf(size)].idle.push_back(frame);
     }
 
 private:
+    struct Shelf {
+        std::vector<void*> idle;
+        size_t made = 0;
+    };
+
     static constexpr size_t sizeStep = 64;
     static size_t ShelfOf(size_t size) { return (size + sizeStep - 1) / sizeStep; }
 
-    std::vector<std::vector<void*>> shelves;
+    std::vector<Shelf> shelves;
 } framePool;
 
 }  // namespace
