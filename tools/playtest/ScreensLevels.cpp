@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
@@ -12,16 +13,24 @@
 namespace {
 
 constexpr float frameSeconds = 1.0f / 60;
-constexpr float patienceSeconds = 15;
+constexpr float patienceSeconds = 30;
 constexpr float wholeMapHalfHeight = 7.5f;
+
+int ShotsUnderWay() {
+    constexpr float clearOfShooter = 2.5f;
+    int count = 0;
+    for (const Bullet& bullet : FindAll<Bullet>()) {
+        const Enemy* nearest = GameManager::FindNearestEnemy(bullet.Position());
+        count += nearest && Distance(nearest->Position(), bullet.Position()) > clearOfShooter;
+    }
+    return count;
+}
 
 /// The bot fights for that long, and then until so many shots are in the air, if they ever are.
 void FightUntilBusy(PhotoShoot& shoot, float seconds, int shots) {
     Bot bot(Device::Keyboard, 1);
     for (float time = 0; time < seconds + patienceSeconds; time += frameSeconds) {
-        int flying = 0;
-        for ([[maybe_unused]] const Bullet& bullet : FindAll<Bullet>()) ++flying;
-        if (time >= seconds && flying >= shots) return;
+        if (time >= seconds && Player::instance->isGrounded && ShotsUnderWay() >= shots) return;
         Player::instance->untouchable = true;
         bot.Act();
         shoot.RunSeconds(frameSeconds);
@@ -47,8 +56,7 @@ void PhotographBoss(const Studio& studio, int level, const Template& boss) {
     WaveHandler::instance->finalBoss = &boss;  // takes the place of whichever the level would pick
     WaveHandler::instance->useFinalBoss = true;
     shoot.EnterWave({.level = level, .wave = WaveHandler::bossWave});
-    FightUntilBusy(shoot, 8, 10);
-    shoot.RunSeconds(0.45f);  // the volley spreads
+    FightUntilBusy(shoot, 12, 10);
     shoot.Take("boss_" + boss.name);
 }
 
