@@ -36,6 +36,10 @@ public:
     bool CheckKeyUp(GameAction action) const { return StateOf(action).released; }
     bool CheckKeyHold(GameAction action) const { return StateOf(action).held; }
 
+    // For menus, where the arrow keys and the left stick also count as the four move actions.
+    bool CheckMenuKeyDown(GameAction action) const;
+    bool CheckMenuKeyHold(GameAction action) const;
+
     /// The name of the action's key or mouse button; empty if it has no binding.
     std::string_view ShowIconText(GameAction action) const;
     /// The picture of the action's gamepad button; null unless a gamepad is in use.
@@ -47,7 +51,12 @@ private:
     void OnFrame() override;
 
     void ChooseDevice();
+    void ReadAxes();
+    bool IsBoundKeyHeld(Key key) const;
     void LoadBinding(const DefaultBinding& row);
     const ActionBinding* BindingOf(GameAction action) const;
     ButtonState StateOf(GameAction action) const;
+
+    std::optional<GameAction> axisMove;  // where the raw axes point
+    bool isAxisMoveNew = false;
 };
