@@ -14,7 +14,7 @@ constexpr float rowTolerance = 100;       // canvas units up or down that a side
 constexpr float leastAlignment = 0.7f;    // the cosine of the widest angle that a move may take
 
 bool WasPressed(GameAction action) {
-    return InputManager::Instance->CheckKeyDown(action);
+    return InputManager::Instance->CheckMenuKeyDown(action);
 }
 
 /// True while there was time left.

@@ -22,6 +22,23 @@ constexpr std::pair<std::string_view, Gamepad> familyWords[] = {
     {"pro controller", Gamepad::Switch},
 };
 
+struct AxisMove {
+    GameAction action;
+    Vec2 direction;
+    Key arrow;
+};
+
+constexpr AxisMove axisMoves[] = {
+    {GameAction::MoveLeft, {-1, 0}, Key::LeftArrow},
+    {GameAction::MoveRight, {1, 0}, Key::RightArrow},
+    {GameAction::MoveDown, {0, -1}, Key::DownArrow},
+    {GameAction::MoveUp, {0, 1}, Key::UpArrow},
+};
+
+// Far apart, so that a trembling thumb makes one move.
+constexpr float tiltToBeginMove = 0.6f;
+constexpr float tiltToEndMove = 0.2f;
+
 bool HoldsWord(std::string_view text, std::string_view lowerCaseWord) {
     const auto matches = [](unsigned char letter, char wanted) { return std::tolower(letter) == wanted; };
     return !std::ranges::search(text, lowerCaseWord, matches).empty();
@@ -73,10 +90,42 @@ void InputManager::OnCreate() {
 
 void InputManager::OnFrame() {
     ChooseDevice();
+    ReadAxes();
 }
 
 void InputManager::ChooseDevice() {
     isUsingGamepad = Devices::HasGamepad() && Devices::GamepadLastUsed() >= Devices::KeyboardLastUsed();
+}
+
+/// One move at a time, so that a slanting push does not make two.
+void InputManager::ReadAxes() {
+    const Vec2 axes{Devices::Axis(RawAxis::Horizontal), Devices::Axis(RawAxis::Vertical)};
+    const auto tiltOf = [&](const AxisMove& move) {
+        return IsBoundKeyHeld(move.arrow) ? 0 : Dot(axes, move.direction);
+    };
+    const auto goesOn = [&](const AxisMove& move) {
+        return move.action == axisMove && tiltOf(move) > tiltToEndMove;
+    };
+    isAxisMoveNew = false;
+    if (std::ranges::any_of(axisMoves, goesOn)) return;
+
+    const AxisMove& strongest = *std::ranges::max_element(axisMoves, {}, tiltOf);
+    isAxisMoveNew = tiltOf(strongest) >= tiltToBeginMove;
+    axisMove = isAxisMoveNew ? std::optional(strongest.action) : std::nullopt;
+}
+
+/// An arrow key that has been given to an action means only that.
+bool InputManager::IsBoundKeyHeld(Key key) const {
+    const auto hasKey = [key](const auto& bound) { return bound.second.GetKeyboardKey() == key; };
+    return Devices::Button(key).held && std::ranges::any_of(bindings, hasKey);
+}
+
+bool InputManager::CheckMenuKeyDown(GameAction action) const {
+    return CheckKeyDown(action) || (isAxisMoveNew && axisMove == action);
+}
+
+bool InputManager::CheckMenuKeyHold(GameAction action) const {
+    return CheckKeyHold(action) || axisMove == action;
 }
 
 void InputManager::InitializeBindings() {

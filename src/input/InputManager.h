@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/devices/Devices.h"
 #include "engine/scene/Component.h"
 #include "input/ActionBinding.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/Canvas.h"
+#include "input/BindingKeys.h"
 #include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "input/NavigationNode.h"
@@ -95,6 +96,27 @@ TEST_F(Menu, TheFocusMovesByDirectionAndThenThroughTheList) {
         EXPECT_EQ(Marked(), expected);
         game.RunSeconds(0.25f);
     }
+}
+
+TEST_F(Menu, EachPushOfTheStickMovesTheFocusOnce) {
+    const std::pair<Vec2, std::string_view> pushes[] = {
+        {{0.4f, 0}, "a"}, {{0.8f, -0.7f}, "b"}, {{0.5f, -0.7f}, "b"}, {{1, 0}, "b"},
+        {{-1, 0}, "a"},   {{0, -1}, "c"},       {{0, 0}, "c"},        {{0, -1}, "a"}};
+    for (const auto& [tilt, expected] : pushes) {
+        game.Tilt(tilt);
+        game.RunSeconds(0.3f);
+        EXPECT_EQ(Marked(), expected) << tilt.x << " " << tilt.y;
+    }
+}
+
+TEST_F(Menu, AnArrowKeyMovesTheFocusUnlessItIsBoundToSomethingElse) {
+    Preferences::SetInt(BindingKeys(GameAction::Jump).keyboard, static_cast<int>(Key::UpArrow));
+    InputManager::Instance->InitializeBindings();
+    game.Tap(Key::RightArrow);
+    game.RunSeconds(0.25f);
+    game.Tap(Key::UpArrow);
+    EXPECT_EQ(Marked(), "b");
+    EXPECT_EQ(TakeCalls(), "b_up ");
 }
 
 TEST_F(Menu, AMoveDelaysTheNextMoveButNotTheConfirm) {
