@@ -93,7 +93,7 @@ void GameManager::OnFrame() {
 void GameManager::ReadInteract() {
     const InputManager* input = InputManager::Instance.Get();
     if (!input) return;
-    if (input->CheckKeyDown(GameAction::Interact)) PickUpWeapon();
+    if (input->CheckKeyDown(GameAction::Interact) && !IsHeldByMenu()) PickUpWeapon();
     if (input->CheckKeyUp(GameAction::Interact)) pressedInteract = false;
 }
 

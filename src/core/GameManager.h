@@ -55,6 +55,8 @@ public:
 
     static void Describe(Schema<GameManager>& schema);
 
+    /// A screen has stopped the game, so presses are meant for it and not for the player or the gun.
+    static bool IsHeldByMenu();
     /// Stops time for that many real seconds. One that is asked for during another is dropped.
     void Freeze(float seconds);
     void ShakeCamera(float intensity, float frequency, float duration);

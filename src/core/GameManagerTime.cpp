@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "engine/base/Time.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/shop/ItemSelection.h"
 #include "interface/endings/VicotryScreenHandler.h"
 
 namespace {
@@ -13,11 +14,16 @@ struct TimeHolder {
 
 /// The first that is open decides how time goes on after a hit-stop.
 constexpr TimeHolder timeHolders[] = {
+    {[] { return ItemSelection::instance && ItemSelection::instance->shopOpened; }, 0},
     {[] { return DeathScreen::instance && DeathScreen::instance->folder->IsActive(); }, 0},
     {[] { return VicotryScreenHandler::instance && VicotryScreenHandler::instance->talking; }, 0.01f},
 };
 
 }  // namespace
+
+bool GameManager::IsHeldByMenu() {
+    return std::ranges::any_of(timeHolders, [](const TimeHolder& holder) { return holder.isOpen(); });
+}
 
 void GameManager::ResetTime() {
     Time::SetScale(1);

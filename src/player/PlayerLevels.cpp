@@ -4,6 +4,7 @@
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
+#include "items/shop/ItemSelection.h"
 #include "player/PlayerSO.h"
 
 namespace {
@@ -69,6 +70,7 @@ void Player::ApplyStats() {
     expMax = character->xpPerLevel;
     hp = hpMax = StartingHealth(*character);
     CopyBaseStats(*character, *Stats::instance);
+    ItemSelection::instance->currentBuildType = {character->buildType};
     energy = fullMagazine;
 }
 

@@ -23,6 +23,7 @@
 #include "interface/SaveKeys.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "player/Player.h"
+#include "items/shop/ItemSelection.h"
 #include "player/PlayerSpawner.h"
 
 namespace {
@@ -30,6 +31,16 @@ namespace {
 constexpr float spawnCircleSeconds = 1.3f;  // from when it is drawn until someone comes or goes by it
 constexpr Vec2 arrivalVelocity{0, 2};
 constexpr float leastShareOfKillsPaid = 0.8f;
+
+/// It ends with the last shop still open, which holds up the rest of the wave by stopping time.
+Sequence OpenShops() {
+    ItemSelection& shop = *ItemSelection::instance;
+    if (!shop.shopOpened) shop.OpenShop();
+    while (Player::instance->pickedUpBullets >= 1) {
+        if (!shop.shopOpened) shop.OpenBulletShop();
+        co_await NextFrame();
+    }
+}
 
 }  // namespace
 
@@ -136,6 +147,7 @@ Sequence WaveHandler::HandOff() {
 
 Sequence WaveHandler::AfterNormalWave() {
     co_await AwaitDialogueEnd(Seconds(2));
+    co_await OpenShops();
 }
 
 Sequence WaveHandler::AfterBoss() {

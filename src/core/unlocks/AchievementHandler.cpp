@@ -19,12 +19,16 @@ void AchievementHandler::Describe(Schema<AchievementHandler>& schema) {
     schema.Field("icon", &AchievementHandler::icon).Required();
     schema.Field("anim", &AchievementHandler::anim).Required();
     schema.Field("ratMask", &AchievementHandler::ratMask).Required();
+    schema.Field("lizardMask", &AchievementHandler::lizardMask).Required();
     schema.Field("octopusMask", &AchievementHandler::octopusMask).Required();
     schema.Field("hareMask", &AchievementHandler::hareMask).Required();
+    schema.Field("foxMask", &AchievementHandler::foxMask).Required();
+    schema.Field("widowMask", &AchievementHandler::widowMask).Required();
     schema.Field("jellyfishMask", &AchievementHandler::jellyfishMask).Required();
     schema.Field("barbedOwl", &AchievementHandler::barbedOwl).Required();
     schema.Field("cinderViper", &AchievementHandler::cinderViper).Required();
     schema.Field("wolf", &AchievementHandler::wolf).Required();
+    schema.Field("ostrich", &AchievementHandler::ostrich).Required();
     schema.Field("horse", &AchievementHandler::horse).Required();
     schema.Field("shark", &AchievementHandler::shark).Required();
     schema.Field("cat", &AchievementHandler::cat).Required();
@@ -33,6 +37,7 @@ void AchievementHandler::Describe(Schema<AchievementHandler>& schema) {
     schema.Field("vulture", &AchievementHandler::vulture).Required();
     schema.Field("turtle", &AchievementHandler::turtle).Required();
     schema.Field("owl", &AchievementHandler::owl).Required();
+    schema.Field("axolotl", &AchievementHandler::axolotl).Required();
     schema.Method("StopAnimation", &AchievementHandler::StopAnimation);
 }
 

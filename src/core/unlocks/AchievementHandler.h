@@ -21,12 +21,16 @@ public:
     Ref<Animator> anim;  // enabling it plays the toast
 
     const UnlockableSO* ratMask = nullptr;
+    const UnlockableSO* lizardMask = nullptr;
     const UnlockableSO* octopusMask = nullptr;
     const UnlockableSO* hareMask = nullptr;
+    const UnlockableSO* foxMask = nullptr;
+    const UnlockableSO* widowMask = nullptr;
     const UnlockableSO* jellyfishMask = nullptr;
     const UnlockableSO* barbedOwl = nullptr;
     const UnlockableSO* cinderViper = nullptr;
     const UnlockableSO* wolf = nullptr;
+    const UnlockableSO* ostrich = nullptr;
     const UnlockableSO* horse = nullptr;
     const UnlockableSO* shark = nullptr;
     const UnlockableSO* cat = nullptr;
@@ -35,6 +39,7 @@ public:
     const UnlockableSO* vulture = nullptr;
     const UnlockableSO* turtle = nullptr;
     const UnlockableSO* owl = nullptr;
+    const UnlockableSO* axolotl = nullptr;
 
     static void Describe(Schema<AchievementHandler>& schema);
 

@@ -14,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/shop/ItemSelection.h"
+#include "items/shop/ItemSelectable.h"
 #include "player/Player.h"
 
 namespace {
@@ -31,6 +33,12 @@ void ResetWaves(WaveHandler& waves) {
     waves.movingOnNewLevel = true;
     waves.StopAllSequences();
     waves.ResetEverything();
+}
+
+void ResetShop(ItemSelection& shop) {
+    shop.buildPool.clear();
+    shop.currentBuildType.clear();
+    for (const Ref<ItemSelectable>& slot : shop.itemSelectables) slot->locked = false;
 }
 
 void ClearArena(const WaveHandler& waves) {
@@ -79,6 +87,7 @@ Sequence DeathScreen::ResetRun() {
     HideDeathScreen();
     SimpleGlobalColor::ResetStandard(fogResetSeconds);
     ResetWaves(*WaveHandler::instance);
+    ResetShop(*ItemSelection::instance);
     GameManager::instance->musicPlayer->clip = nullptr;
     DifficultyHandler::instance->ResetEverything();
     ClearArena(*WaveHandler::instance);

@@ -6,6 +6,7 @@
 class Animator;
 class ItemSelectable;
 class Label;
+class ShopCarousel;
 
 /// The shop between waves, which sells items for gems or bullet upgrades for found bullets.
 /// It also gives every item its effect, wherever the item came from.
@@ -25,8 +26,9 @@ public:
     // The screen
     Ref<SceneObject> menuFolder;
     std::vector<Ref<ItemSelectable>> itemSelectables;  // from left to right
-    Ref<SceneObject> selectionShow;                    // frames the highlighted slot
-    Ref<Label> title;
+    Ref<ShopCarousel> carousel;
+    std::vector<Ref<SceneObject>> itemShopParts;  // what shows in only one of the two shops
+    std::vector<Ref<SceneObject>> bulletShopParts;
     Ref<Label> itemName;
     Ref<Label> itemDescription;
     const Sprite* commonStar = nullptr;
@@ -41,7 +43,6 @@ public:
     CurrentShopType currentShop = CurrentShopType::Bullet;
     bool playingRollAnimation = true;  // no input is taken meanwhile
     Ref<ItemSelectable> currentSelected;
-    int currentItemHighlight = 0;
 
     // This run
     std::vector<ItemSO::BuildType> currentBuildType;  // the mask's first
@@ -64,6 +65,7 @@ public:
     void RollWithAnimation();
     /// Moves the highlight by that many slots, round the ends of the row.
     void HighlightNewItem(int j);
+    void Highlight(ItemSelectable& slot);
     /// Buys the highlighted offer.
     void AddItem();
 
@@ -87,7 +89,7 @@ private:
     void StopItemShop();
     void CallClose() { CloseShop(true); }
     void ReadInput();
-    void ShowHighlightedOffer() const;
+    void PlayAndWait(std::string_view clip);
     void DrawItems();
     void DrawBullets();
 

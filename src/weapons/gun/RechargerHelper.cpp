@@ -74,7 +74,7 @@ void RechargerHelper::OnFrame() {
 void RechargerHelper::ReadReloadKey() {
     const InputManager& input = *InputManager::Instance;
     const bool isFull = Player::instance->energy == Player::instance->energyMax;
-    if (input.CheckKeyDown(GameAction::Reload) && !pressed && !isFull) {
+    if (input.CheckKeyDown(GameAction::Reload) && !pressed && !isFull && !GameManager::IsHeldByMenu()) {
         StartRecharge();
         pressed = true;
     }

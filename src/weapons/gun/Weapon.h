@@ -52,6 +52,8 @@ public:
     SceneObject& SpawnWithRotation(const Template& source, bool useFixedSpread);
     /// Fills the magazine at once; `RechargerHelper` is what takes time over it.
     void Recharge();
+    /// Adds or takes off one record's boosts. `addToList` is false for the lower tiers that come with it.
+    void ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToList);
 
 private:
     void OnCreate() override;
@@ -76,6 +78,11 @@ private:
     float RandomSpread() const;
     const Template& NextBullet();
 
+    // WeaponUpgrades.cpp
+    void BoostRepeatSpeed(const ItemSO& upgrade, bool add);
+    void ListUpgrade(const ItemSO& upgrade, bool add);
+
+    std::vector<const ItemSO*> repeatSpeedGivers;
     float aimAngle = 0;
     size_t orderShot = 0;              // into the record's `bulletsToShoot` and `damages`
     size_t currentShootingBullet = 0;  // into its `bullet`

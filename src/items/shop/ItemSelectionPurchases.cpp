@@ -1,0 +1,93 @@
+// Buying an offer, and what taking an item or an upgrade does to the run.
+
+#include "core/GameManager.h"
+#include "core/PlaySoundGlobal.h"
+#include "core/Spawn.h"
+#include "core/Stats.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "engine/preferences/Preferences.h"
+#include "interface/SaveKeys.h"
+#include "interface/endings/DeathScreen.h"
+#include "items/shop/ItemEffects.h"
+#include "items/shop/ItemSelectable.h"
+#include "items/shop/ItemSelection.h"
+#include "player/MaskNames.h"
+#include "player/Player.h"
+#include "player/PlayerSO.h"
+#include "weapons/gun/Weapon.h"
+
+namespace {
+
+constexpr float infectionPerCurse = 0.03f;
+constexpr size_t settledBuildSize = 8;  // from here on, items no longer add their families
+constexpr int upgradesForAxolotl = 40;
+
+struct MaskUnlock {
+    const UnlockableSO* AchievementHandler::*mask;
+    bool (*isEarned)();
+};
+
+constexpr MaskUnlock maskUnlocks[] = {
+    {&AchievementHandler::lizardMask, [] { return Stats::instance->regenFlat >= 1; }},
+    {&AchievementHandler::foxMask, [] { return Stats::instance->luckMulti >= 0.33f; }},
+    {&AchievementHandler::widowMask, [] { return GameManager::instance->droneCount >= 3; }},
+    {&AchievementHandler::ostrich, [] { return Stats::instance->agilityMulti >= 1.7f; }},
+};
+
+void UnlockEarnedMasks() {
+    AchievementHandler& unlocks = *AchievementHandler::instance;
+    for (const auto& [mask, isEarned] : maskUnlocks) {
+        if (isEarned()) unlocks.CallAchievemetnUnlock(unlocks.*mask);
+    }
+}
+
+void AddLowerTiers(const ItemSO& upgrade, Weapon& gun) {
+    if (upgrade.tier == "III" && upgrade.tier2) gun.ApplyBulletsBoost(*upgrade.tier2, true, false);
+    if (upgrade.tier != "I" && upgrade.tier1) gun.ApplyBulletsBoost(*upgrade.tier1, true, false);
+}
+
+void CountUpgrade() {
+    Preferences::Add(SaveKeys::pickedupMutations);
+    if (Preferences::GetInt(SaveKeys::pickedupMutations) < upgradesForAxolotl) return;
+    AchievementHandler::instance->CallAchievemetnUnlock(AchievementHandler::instance->axolotl);
+}
+
+}  // namespace
+
+void ItemSelection::AddItem() {
+    if (!TakesInput() || !currentSelected->IsReadyToSell()) return;
+    ItemSelectable& offer = *currentSelected;
+    if (offer.sold || !offer.IsAffordable()) return PlaySfx(PlaySoundGlobal::instance->deny);
+
+    const ItemSO& item = *offer.reference;
+    offer.Sell();
+    if (item.isBullet) ApplyBulletEffects(item);
+    DeathScreen::instance->items.push_back(&item);
+    buildPool.insert(buildPool.end(), item.buildPull.begin(), item.buildPull.end());
+    AddItemFunction(item, &offer);
+}
+
+void ItemSelection::AddItemFunction(const ItemSO& myItem, ItemSelectable* offer) {
+    PlaySfx(PlaySoundGlobal::instance->purchase);
+    if (offer) offer->animatorStarter->SetActive(true);
+    ApplyNamedEffect(myItem);
+    if (offer && offer->curse) {
+        Stats::instance->infection += infectionPerCurse;
+        offer->curse->ApplyInfectionBonusAndMalus();
+    }
+    ApplyAdditiveFields(myItem);
+    UnlockEarnedMasks();
+    if (currentBuildType.size() < settledBuildSize)
+        currentBuildType.insert(currentBuildType.end(), myItem.buildType.begin(), myItem.buildType.end());
+    extraName.push_back(offer ? offer->NameSuffix() : "");
+    extraDes.push_back(offer ? offer->DescriptionSuffix() : "");
+}
+
+void ItemSelection::ApplyBulletEffects(const ItemSO& upgrade) {
+    Weapon& gun = *Weapon::instance;
+    AddLowerTiers(upgrade, gun);
+    ++gun.occupiedSlots;
+    gun.ApplyBulletsBoost(upgrade, true, true);
+    CountUpgrade();
+    if (Player::instance->character->maskName == MaskNames::axolotl) gun.ApplyBulletsBoost(upgrade, true, true);
+}
