@@ -33,9 +33,9 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("playerLand", &PlaySoundGlobal::playerLand).Required();
     schema.Field("reload", &PlaySoundGlobal::reload).Required();
     schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon);
-    schema.Field("deny", &PlaySoundGlobal::deny);
-    schema.Field("purchase", &PlaySoundGlobal::purchase);
-    schema.Field("select", &PlaySoundGlobal::select);
+    schema.Field("deny", &PlaySoundGlobal::deny).Required();
+    schema.Field("purchase", &PlaySoundGlobal::purchase).Required();
+    schema.Field("select", &PlaySoundGlobal::select).Required();
     schema.Field("bulletMutation", &PlaySoundGlobal::bulletMutation);
     schema.Field("sharkEat", &PlaySoundGlobal::sharkEat);
     schema.Field("sharkSpit", &PlaySoundGlobal::sharkSpit);

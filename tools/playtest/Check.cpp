@@ -6,6 +6,7 @@
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "playtest/Commands.h"
+#include "items/ItemSO.h"
 #include "playtest/Report.h"
 
 namespace {
@@ -15,14 +16,22 @@ struct Kind {
     std::string_view name;  // of a record type or a section
 };
 
-constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},         {"guns", "WeaponSO"},   {"items", "ItemSO"},
-                                {"upgrades", "PlayerPrefsSO"}, {"enemies", "EnemySO"}, {"levels", "LevelSO"},
+constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},         {"guns", "WeaponSO"},    {"enemies", "EnemySO"}, {"levels", "LevelSO"},
                                 {"dialogues", "DialogueData"}};
 constexpr std::string_view countedSections[] = {"sprites", "sounds", "music"};
 
 bool IsBoss(const Record* record) {
     const auto* enemy = dynamic_cast<const EnemySO*>(record);
     return enemy && enemy->showBossBar;
+}
+
+bool IsItem(const ItemSO* item) {
+    return !item->isBullet;
+}
+
+/// A chain of tiers counts once.
+bool StartsUpgradeChain(const ItemSO* item) {
+    return item->isBullet && item->tier == "I";
 }
 
 size_t CountMaps(const std::vector<const Record*>& records) {
@@ -55,6 +64,9 @@ int CheckCommand(const std::filesystem::path& contentFolder) {
     const std::vector<const Record*> records = content.All<Record>();
     for (const Kind& kind : recordKinds)
         report.Number(kind.key, std::ranges::count(records, kind.name, &Record::type));
+    const std::vector<const ItemSO*> items = content.All<ItemSO>();
+    report.Number("items", std::ranges::count_if(items, IsItem))
+        .Number("upgrades", std::ranges::count_if(items, StartsUpgradeChain));
     report.Number("bosses", std::ranges::count_if(records, IsBoss)).Number("maps", CountMaps(records));
     for (const std::string_view section : countedSections)
         report.Number(section, content.All(section).size());

@@ -3,6 +3,9 @@
 #include "interface/endings/VicotryScreenHandler.h"
 #include "player/Player.h"
 #include "playtest/Playthrough.h"
+#include "items/shop/ItemSelection.h"
+#include "core/Stats.h"
+#include "core/run/LevelSO.h"
 #include "playtest/bot/Monkey.h"
 
 namespace {
@@ -24,11 +27,20 @@ void ReachEnding(Playthrough& game) {
     VicotryScreenHandler::instance->StartAnimation(VicotryScreenHandler::Ending::King);
 }
 
+void ReachShop(Playthrough& game) {
+    game.EnterWave();
+    Stats::instance->gems = 300;
+    Player::instance->pickedUpBullets = 3;
+    WaveHandler::instance->ApplyKill(WaveHandler::instance->Level().waveTime);
+    while (!ItemSelection::instance->shopOpened) game.RunFrame();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
+    {"shop", ReachShop},
     {"boss", [](Playthrough& game) { game.EnterWave({.wave = WaveHandler::bossWave}); }},
     {"end screen", ReachEndScreen},
     {"ending", ReachEnding},

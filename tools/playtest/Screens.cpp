@@ -62,6 +62,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographEnemies(studio);
     PhotographEndings(studio);
     PhotographHud(studio);
+    PhotographShop(studio);
     PhotographTransitions(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -47,6 +47,7 @@ void PhotographLevels(const Studio& studio);
 void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);
 void PhotographHud(const Studio& studio);
+void PhotographShop(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
 void PhotographGun(const Studio& studio);
 void PhotographEffects(const Studio& studio);

@@ -10,6 +10,8 @@
 #include "input/TouchDetector.h"
 #include "interface/endings/DeathScreen.h"
 #include "player/Player.h"
+#include "items/shop/ItemSelection.h"
+#include "playtest/bot/Shopping.h"
 #include "playtest/bot/Goals.h"
 
 namespace {
@@ -34,7 +36,7 @@ GameAction ActionTowards(Vec2 way) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
+    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -48,6 +50,12 @@ bool Bot::LeaveEndScreen() {
     const bool retries = wantsRetry && screen.retry->Object().IsActive();
     Choose(*screen.focusList, (retries ? screen.retry : screen.returnToPile)->Object());
     return true;
+}
+
+bool Bot::Shop() {
+    const ItemSelection& shop = *ItemSelection::instance;
+    if (shop.TakesInput()) hands.Tap(NextPressInShop(shop));
+    return shop.shopOpened;
 }
 
 /// Any menu that it has no opinion on, such as the coffin's: it takes what has the focus.

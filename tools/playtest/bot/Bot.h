@@ -21,6 +21,7 @@ public:
 private:
     // Each is false, and does nothing, unless the game is on its screen.
     bool LeaveEndScreen();
+    bool Shop();
     bool ConfirmMenu();
     bool LeaveHub();
     bool Fight();

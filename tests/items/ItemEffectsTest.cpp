@@ -1,0 +1,185 @@
+#include "core/GameManager.h"
+#include "core/Stats.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "core/unlocks/UnlockableSO.h"
+#include "engine/physics/Body.h"
+#include "interface/SaveKeys.h"
+#include "items/shop/Curse.h"
+#include "items/shop/ItemSelection.h"
+#include "player/MaskNames.h"
+#include "player/PlayerSO.h"
+#include "support/TestGame.h"
+#include "weapons/gun/Weapon.h"
+
+namespace {
+
+using Kind = Curse::BonusAndMalus;
+
+template <class T>
+std::string BytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+/// Everything that an item can change.
+std::string RunState() {
+    return BytesOf<ResettableStats>(*Stats::instance) + BytesOf<LastingStats>(*Stats::instance) +
+           BytesOf(Player::instance->hpMax) + BytesOf(GameManager::instance->droneCount);
+}
+
+template <auto stat>
+float StatOf() {
+    return static_cast<float>((*Stats::instance).*stat);
+}
+
+float Health() {
+    return Player::instance->hp;
+}
+
+float MaxHealth() {
+    return Player::instance->hpMax;
+}
+
+TEST(ItemEffects, EveryItemOnOfferChangesTheRun) {
+    TestGame game;
+    ItemSelection& shop = *ItemSelection::instance;
+    std::vector<const ItemSO*> items = shop.epicPull;
+    items.insert(items.end(), shop.extraItems.begin(), shop.extraItems.end());
+    for (const ItemSO* item : items) {
+        const std::string before = RunState();
+        game.log.warnings.clear();
+        shop.AddItemFunction(*item);
+        EXPECT_TRUE(RunState() != before) << item->itemName << " does nothing";
+        EXPECT_TRUE(game.log.warnings.empty() || item->useCustomItemProperties) << item->itemName;
+    }
+    EXPECT_EQ(shop.extraName.size(), items.size());
+    EXPECT_EQ(shop.extraDes.size(), items.size());
+}
+
+TEST(ItemEffects, EachKindOfRowGivesItsAmount) {
+    struct Case {
+        const char* name;
+        int copies;
+        float (*value)();
+        float change;
+        float step = 0;
+    };
+    const Case cases[] = {
+        {"Twin Horns", 2, StatOf<&Stats::abilityCharges>, 4},
+        {"URN OF SOULS", 3, StatOf<&Stats::urn>, 3},
+        {"FRAGMENTED SHIELD", 5, StatOf<&Stats::bulletsExplosionOnDamage>, 4, 1},
+        {"CLAWS", 6, StatOf<&Stats::claw>, 6, 1.9f},
+        {"FORTUNE'S FAVOR", 5, StatOf<&Stats::luckMulti>, 5, 1},
+        {"SPIKED SWORD", 1, StatOf<&Stats::firerateMultiplier>, -0.07f},
+        {"STITCHED HEART", 1, Health, 5},
+        {"AUTOTOMY", 1, MaxHealth, -10},
+        {"CRYSTAL CANNONBALL", 1, MaxHealth, -20},
+        {"CRYSTAL CANNONBALL", 1, Health, 0},
+        {"twin horns", 1, StatOf<&Stats::abilityCharges>, 0},
+    };
+    for (const auto& [name, copies, value, change, step] : cases) {
+        TestGame game;
+        ItemSO item;
+        item.itemName = name;
+        item.addItem = step;
+        const float before = value();
+        for (int i = 0; i < copies; ++i) ItemSelection::instance->AddItemFunction(item);
+        EXPECT_NEAR(value() - before, change, 1e-4f) << item.itemName;
+    }
+}
+
+TEST(ItemEffects, AnUnknownNameStillGivesItsFieldsUnlocksAndFamilies) {
+    TestGame game;
+    ItemSelection& shop = *ItemSelection::instance;
+    EXPECT_THAT(shop.currentBuildType, testing::ElementsAre(Player::instance->character->buildType));
+    ItemSO item;
+    item.itemName = "ANVIL";
+    item.useCustomItemProperties = true;
+    item.regenADD = 1;
+    item.gravityAdd = 1;
+    item.buildType.assign(4, ItemSO::BuildType::Weight);
+    const float gravity = Player::instance->rb->gravityScale;
+
+    shop.AddItemFunction(item);
+    EXPECT_THAT(game.log.warnings, testing::Contains("Unknown item name: ANVIL"));
+    EXPECT_FLOAT_EQ(Player::instance->rb->gravityScale, 2 * gravity);
+    EXPECT_TRUE(AchievementHandler::instance->lizardMask->IsUnlocked());
+    EXPECT_FALSE(AchievementHandler::instance->foxMask->IsUnlocked());
+    for (int i = 0; i < 2; ++i) shop.AddItemFunction(item);
+    EXPECT_EQ(shop.currentBuildType.size(), 9u);
+}
+
+TEST(ItemEffects, CursesSayWhatTheyDoAndKeepToTheirFloors) {
+    TestGame game;
+    Stats& stats = *Stats::instance;
+    stats.armor = 0;
+    stats.regenFlat = 0;
+    const Curse first{{Kind::Regen, 0.26f}, {Kind::Armor, -0.05f}};
+    EXPECT_EQ(first.GetInfectionRollTextCompact(), "REGENERATION +0.3 HP/s\nARMOR -5%");
+    first.ApplyInfectionBonusAndMalus();
+    EXPECT_FLOAT_EQ(stats.regenFlat, 0.26f);
+    EXPECT_FLOAT_EQ(stats.armor, 0.1f);
+
+    const float gravity = Player::instance->rb->gravityScale;
+    Player::instance->hpMax = 2;
+    const Curse second{{Kind::Weight, 0.1f}, {Kind::HP, -2}};
+    EXPECT_EQ(second.GetInfectionRollTextCompact(), "WEIGHT +10%\nHP -2");
+    second.ApplyInfectionBonusAndMalus();
+    EXPECT_EQ(Player::instance->hpMax, 1);
+    EXPECT_GT(Player::instance->rb->gravityScale, gravity);
+}
+
+TEST(ItemTexts, TiersAboveTheOfferAreGreyAndTokensAreFilledIn) {
+    const auto text = [](const char* name) { return ItemSelection::DescriptionOf(*GameContent().Find<ItemSO>(name)); };
+    EXPECT_EQ(text("barbed_round_2"),
+              "30% of shots cause bleeding.\nAnother 30% cause bleeding.\n"
+              "<color=grey>Another 40% cause bleeding.</color>");
+    EXPECT_THAT(text("heavy_slug_1"), testing::HasSubstr("damage.\n<color=grey>Another +25% damage."));
+    EXPECT_THAT(text("heavy_slug_3"), testing::Not(testing::HasSubstr("grey")));
+
+    ItemSO item;
+    item.itemDescription = "#LIFESTEAL#UP#UP every [TIMER] s";
+    item.timer = 2.5f;
+    EXPECT_EQ(ItemSelection::DescriptionOf(item),
+              "<sprite name=lifesteal><sprite name=up><sprite name=up> every 2.5 s");
+}
+
+TEST(BulletUpgrades, ATierBringsThoseBelowItAndTheAxolotlTakesItTwice) {
+    TestGame game({.preferences = {{SaveKeys::pickedupMutations, 38}}});
+    const Weapon& gun = *Weapon::instance;
+    const ItemSO& third = game.Find<ItemSO>("heavy_slug_3");
+    ItemSelection::ApplyBulletEffects(third);
+    EXPECT_FLOAT_EQ(gun.damageBoost, 1.9f);
+    EXPECT_THAT(gun.appliedBullets, testing::ElementsAre(&third));
+    EXPECT_FALSE(AchievementHandler::instance->axolotl->IsUnlocked());
+
+    PlayerSO axolotl;
+    axolotl.maskName = MaskNames::axolotl;
+    Player::instance->character = &axolotl;
+    ItemSelection::ApplyBulletEffects(game.Find<ItemSO>("heavy_slug_1"));
+    EXPECT_FLOAT_EQ(gun.damageBoost, 2.4f);
+    EXPECT_EQ(gun.appliedBullets.size(), 3u);
+    EXPECT_EQ(gun.occupiedSlots, 2);
+    EXPECT_TRUE(AchievementHandler::instance->axolotl->IsUnlocked());
+}
+
+TEST(BulletUpgrades, RemovingTakesOffOnlyTheRepeatSpeedThatAddingPutOn) {
+    TestGame game;
+    Weapon& gun = *Weapon::instance;
+    ItemSO quick;
+    quick.repeatSpeedBoost = -0.25f;
+    ItemSO echo;
+    echo.repeatSpeedBoost = -0.25f;
+    echo.repeatShotBoost = 1;
+
+    gun.ApplyBulletsBoost(quick, true, true);
+    gun.ApplyBulletsBoost(echo, true, true);
+    EXPECT_EQ(gun.repeatSpeedBoost, -0.25f);
+    gun.ApplyBulletsBoost(echo, false, true);
+    EXPECT_EQ(gun.repeatSpeedBoost, -0.25f);
+    gun.ApplyBulletsBoost(quick, false, true);
+    EXPECT_EQ(gun.repeatSpeedBoost, 0);
+    EXPECT_EQ(gun.repeatShotBoost, 0);
+    EXPECT_THAT(gun.appliedBullets, testing::IsEmpty());
+}
+
+}  // namespace
