@@ -1,8 +1,8 @@
 #include "core/GameManager.h"
 #include "engine/base/Time.h"
 #include "interface/endings/DeathScreen.h"
-#include "items/shop/ItemSelection.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/shop/ItemSelection.h"
 
 namespace {
 

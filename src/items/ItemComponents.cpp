@@ -4,11 +4,11 @@
 #include "items/ItemSO.h"
 #include "items/pickups/GemCounter.h"
 #include "items/pickups/GemHandler.h"
+#include "items/pickups/SoulHandler.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "items/shop/ShopButtons.h"
 #include "items/shop/ShopCarousel.h"
-#include "items/pickups/SoulHandler.h"
 
 void RegisterItemComponents() {
     RegisterRecords<ItemSO>();

@@ -69,7 +69,8 @@ void Player::OnFrame() {
 }
 
 bool Player::IsInControl() const {
-    return !stopAllMovement && !isDead && !GameManager::instance->dialogueStarted && !GameManager::IsHeldByMenu();
+    return !stopAllMovement && !isDead && !GameManager::instance->dialogueStarted &&
+           !GameManager::IsHeldByMenu();
 }
 
 void Player::PlaceAt(Vec2 position, Vec2 velocity) {

@@ -3,8 +3,8 @@
 #include "core/Stats.h"
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
-#include "player/Player.h"
 #include "items/shop/ItemSelection.h"
+#include "player/Player.h"
 #include "player/PlayerSO.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/shop/ItemSelection.h"
 #include "support/TestGame.h"
 #include "weapons/gun/Weapon.h"
 
@@ -79,6 +80,15 @@ public:
 
     void AwaitEnemies(size_t count) {
         ASSERT_TRUE(RunUntil([&] { return director.enemies.size() >= count; }, 20));
+    }
+
+    /// Like `RunUntil`, for a player who walks straight out of any shop.
+    [[nodiscard]] bool RunPastShopsUntil(const std::function<bool()>& condition, float seconds = 10) {
+        const auto leaveShop = [&] {
+            if (ItemSelection::instance->shopOpened) ItemSelection::instance->CloseShop(false);
+            return condition();
+        };
+        return RunUntil(leaveShop, seconds);
     }
 
     void KillAll() {
@@ -167,7 +177,7 @@ TEST(WaveHandler, EndsAWaveOneBatchAfterItsQuotaAndPaysThePermanentUpgrades) {
         player.energy = 1;
         return false;
     };
-    ASSERT_TRUE(game.RunUntil(hasEnded));
+    ASSERT_TRUE(game.RunPastShopsUntil(hasEnded));
     EXPECT_EQ(most, 1u);
     EXPECT_EQ(FindFirst<Enemy>(), nullptr);
     EXPECT_EQ(game.director.waveTimer, 0);
@@ -249,7 +259,7 @@ TEST(WaveHandler, InShipModeRepeatsOneWaveWithALongerWayToGo) {
     game.AwaitEnemies(1);
     EXPECT_THAT(game.Names(), Each("ultra"));
     game.director.ApplyKill(game.level.waveTime);
-    ASSERT_TRUE(game.RunUntil([&] { return game.director.shipWaveLevel == 2; }, 15));
+    ASSERT_TRUE(game.RunPastShopsUntil([&] { return game.director.shipWaveLevel == 2; }, 15));
     EXPECT_EQ(game.director.currentWave, 0);
     EXPECT_EQ(game.director.waveTimer, -6);
 }

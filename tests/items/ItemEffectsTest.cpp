@@ -129,7 +129,9 @@ TEST(ItemEffects, CursesSayWhatTheyDoAndKeepToTheirFloors) {
 }
 
 TEST(ItemTexts, TiersAboveTheOfferAreGreyAndTokensAreFilledIn) {
-    const auto text = [](const char* name) { return ItemSelection::DescriptionOf(*GameContent().Find<ItemSO>(name)); };
+    const auto text = [](const char* name) {
+        return ItemSelection::DescriptionOf(*GameContent().Find<ItemSO>(name));
+    };
     EXPECT_EQ(text("barbed_round_2"),
               "30% of shots cause bleeding.\nAnother 30% cause bleeding.\n"
               "<color=grey>Another 40% cause bleeding.</color>");

@@ -228,7 +228,8 @@ TEST(Shop, AWaveEndsInThePopUpsThenTheShopThenABulletShopForEachBullet) {
     waves.ApplyKill(waves.Level().waveTime);
 
     std::vector<std::string> screens;
-    while (game.RunUntil([&] { return shop.shopOpened || waves.currentWave > 0; }, 60) && waves.currentWave == 0) {
+    while (game.RunUntil([&] { return shop.shopOpened || waves.currentWave > 0; }, 60) &&
+           waves.currentWave == 0) {
         game.RunSeconds(1);
         screens.emplace_back(shop.currentShop == ShopType::Bullet ? "bullets" : "items");
         game.Tap(Key::R);

@@ -5,8 +5,8 @@
 #include "enemies/EnemySO.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
-#include "playtest/Commands.h"
 #include "items/ItemSO.h"
+#include "playtest/Commands.h"
 #include "playtest/Report.h"
 
 namespace {
@@ -16,7 +16,10 @@ struct Kind {
     std::string_view name;  // of a record type or a section
 };
 
-constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},         {"guns", "WeaponSO"},    {"enemies", "EnemySO"}, {"levels", "LevelSO"},
+constexpr Kind recordKinds[] = {{"masks", "PlayerSO"},
+                                {"guns", "WeaponSO"},
+                                {"enemies", "EnemySO"},
+                                {"levels", "LevelSO"},
                                 {"dialogues", "DialogueData"}};
 constexpr std::string_view countedSections[] = {"sprites", "sounds", "music"};
 

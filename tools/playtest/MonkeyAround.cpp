@@ -1,11 +1,11 @@
+#include "core/Stats.h"
+#include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "playtest/Playthrough.h"
-#include "items/shop/ItemSelection.h"
-#include "core/Stats.h"
-#include "core/run/LevelSO.h"
 #include "playtest/bot/Monkey.h"
 
 namespace {

@@ -14,7 +14,8 @@ constexpr float settlingSeconds = 1;
 const ItemSO* Wordiest(const Content& content, bool isBullet) {
     std::vector<const ItemSO*> items = content.All<ItemSO>();
     std::erase_if(items, [=](const ItemSO* item) { return item->isBullet != isBullet; });
-    return std::ranges::max(items, {}, [](const ItemSO* item) { return ItemSelection::DescriptionOf(*item).size(); });
+    return std::ranges::max(items, {},
+                            [](const ItemSO* item) { return ItemSelection::DescriptionOf(*item).size(); });
 }
 
 void HighlightCursed(ItemSelectable& slot, const ItemSO* item) {
@@ -35,7 +36,7 @@ void PhotographShop(const Studio& studio) {
     ItemSelection& shop = *ItemSelection::instance;
     const auto& slots = shop.itemSelectables;
     Stats::instance->gems = 64;
-    Stats::instance->luckMulti = 0.5f;
+    Stats::instance->luckMulti = 0.3f;
     shop.OpenShop();
     take("shop");
 

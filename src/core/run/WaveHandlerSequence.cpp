@@ -22,8 +22,8 @@
 #include "engine/scene/Template.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/VicotryScreenHandler.h"
-#include "player/Player.h"
 #include "items/shop/ItemSelection.h"
+#include "player/Player.h"
 #include "player/PlayerSpawner.h"
 
 namespace {

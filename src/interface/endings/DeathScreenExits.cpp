@@ -14,8 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
-#include "items/shop/ItemSelection.h"
 #include "items/shop/ItemSelectable.h"
+#include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 
 namespace {

@@ -38,11 +38,6 @@ std::optional<Curse> RollCurse() {
     return Curse::RollInfectionBonusAndMalus();
 }
 
-const Sprite* StarOf(ItemSO::Rarity rarity) {
-    const ItemSelection& shop = *ItemSelection::instance;
-    return std::array{shop.commonStar, shop.rareStar, shop.epicStar}[static_cast<size_t>(rarity)];
-}
-
 }  // namespace
 
 Color PriceColor(bool isAffordable) {
@@ -120,7 +115,7 @@ std::string ItemSelectable::DescriptionSuffix() const {
 void ItemSelectable::ShowOffer() const {
     Image->sprite = reference->itemImage;
     Image->color = curse ? Color::red : Color::white;
-    rarityImage->sprite = StarOf(reference->rarity);
+    rarityImage->sprite = ItemSelection::instance->StarOf(reference->rarity);
     tierText->text = reference->isBullet ? std::string_view(reference->tier) : "";
     soldCross->SetActive(sold);
 }

@@ -72,8 +72,8 @@ void ItemSelection::OnFrame() {
 
 void ItemSelection::ReadInput() {
     const InputManager& input = *InputManager::Instance;
-    const bool right = input.CheckKeyDown(GameAction::MoveRight);
-    if (right || input.CheckKeyDown(GameAction::MoveLeft)) {
+    const bool right = input.CheckMenuKeyDown(GameAction::MoveRight);
+    if (right || input.CheckMenuKeyDown(GameAction::MoveLeft)) {
         HighlightNewItem(right ? 1 : -1);
         inputTimer = inputCooldown;
     }
@@ -131,6 +131,10 @@ void ItemSelection::Highlight(ItemSelectable& slot) {
     const ItemSO* item = slot.reference;
     itemName->text = item ? item->itemName + slot.NameSuffix() : "";
     itemDescription->text = item ? DescriptionOf(*item) + slot.DescriptionSuffix() : "";
+}
+
+const Sprite* ItemSelection::StarOf(ItemSO::Rarity rarity) const {
+    return std::array{commonStar, rareStar, epicStar}[static_cast<size_t>(rarity)];
 }
 
 /// The clip's last event lets input through again, or closes the shop.

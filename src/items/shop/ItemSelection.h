@@ -74,6 +74,7 @@ public:
     /// Puts the upgrade on the gun, with the tiers below it.
     static void ApplyBulletEffects(const ItemSO& upgrade);
 
+    const Sprite* StarOf(ItemSO::Rarity rarity) const;
     /// Turns tokens such as "#HEALTH" into inline icons.
     static std::string IconTextTranslator(std::string text);
     static std::string ReplacePlaceholders(std::string text, float bleeding, float timer, float lifeSteal,

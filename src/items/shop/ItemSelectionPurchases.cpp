@@ -89,5 +89,6 @@ void ItemSelection::ApplyBulletEffects(const ItemSO& upgrade) {
     ++gun.occupiedSlots;
     gun.ApplyBulletsBoost(upgrade, true, true);
     CountUpgrade();
-    if (Player::instance->character->maskName == MaskNames::axolotl) gun.ApplyBulletsBoost(upgrade, true, true);
+    if (Player::instance->character->maskName == MaskNames::axolotl)
+        gun.ApplyBulletsBoost(upgrade, true, true);
 }

@@ -7,10 +7,10 @@
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> iconTokens[] = {
-    {"#HEALTH", "health"}, {"#LUCK", "luck"}, {"#DAMAGE", "damage"}, {"#REGEN", "regen"},
+    {"#HEALTH", "health"},     {"#LUCK", "luck"},     {"#DAMAGE", "damage"}, {"#REGEN", "regen"},
     {"#FIRERATE", "firerate"}, {"#BSPEED", "bspeed"}, {"#RELOAD", "reload"}, {"#DODGE", "dodge"},
-    {"#ACCURACY", "accuracy"}, {"#CRIT", "crit"}, {"#JUMP", "jump"}, {"#AGILITY", "agility"},
-    {"#MANIPULATION", "sman"}, {"#UP", "up"}, {"#DOWN", "down"}, {"#LIFESTEAL", "lifesteal"},
+    {"#ACCURACY", "accuracy"}, {"#CRIT", "crit"},     {"#JUMP", "jump"},     {"#AGILITY", "agility"},
+    {"#MANIPULATION", "sman"}, {"#UP", "up"},         {"#DOWN", "down"},     {"#LIFESTEAL", "lifesteal"},
 };
 
 void Replace(std::string& text, std::string_view token, std::string_view with) {

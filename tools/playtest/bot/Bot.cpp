@@ -9,10 +9,10 @@
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/endings/DeathScreen.h"
-#include "player/Player.h"
 #include "items/shop/ItemSelection.h"
-#include "playtest/bot/Shopping.h"
+#include "player/Player.h"
 #include "playtest/bot/Goals.h"
+#include "playtest/bot/Shopping.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ GameAction ActionTowards(Vec2 way) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
+    for (const auto screen :
+         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();

@@ -26,7 +26,8 @@ const ItemSelectable* BestAffordable(const ItemSelection& shop) {
 /// Only when what is left would still buy the cheapest of offers like these.
 bool IsRerollWorthIt(const ItemSelection& shop) {
     const RerollHandler& reroll = *RerollHandler::instance;
-    if (shop.currentShop == ItemSelection::CurrentShopType::Bullet || reroll.rerollCount >= mostRerolls) return false;
+    if (shop.currentShop == ItemSelection::CurrentShopType::Bullet || reroll.rerollCount >= mostRerolls)
+        return false;
     const int left = Stats::instance->gems - reroll.FinalValue();
     return std::ranges::any_of(shop.itemSelectables, [=](const auto& slot) { return slot->price <= left; });
 }
