@@ -115,6 +115,7 @@ private:
     float Direction() const;
     static float HeldDirection();
     void CountMovingTime() const;
+    HitReceiver* VictimUnderfoot() const;
     void Stomp(HitReceiver& victim);
     void DealStompDamage(HitReceiver& victim);
     void EndStompCooldown() { stompCooldown = false; }

@@ -44,12 +44,11 @@ void Player::Movement() {
     const float pace = direction * character->moveSpeed * Stats::instance->agilityMulti;
     rb->velocity = Vec2{pace, rb->velocity.y} + externalForce;
 
-    const Vec2 feet = groundPosition->Position();
-    isGrounded = Physics::OverlapCircle(feet, groundProbeRadius, groundLayer) != nullptr;
-    const Collider* underfoot = Physics::OverlapCircle(feet + enemyProbeOffset, enemyProbeRadius, enemyLayer);
+    isGrounded =
+        Physics::OverlapCircle(groundPosition->Position(), groundProbeRadius, groundLayer) != nullptr;
 
     if (direction != 0) CountMovingTime();
-    if (HitReceiver* victim = underfoot ? underfoot->Get<HitReceiver>() : nullptr) Stomp(*victim);
+    if (HitReceiver* victim = VictimUnderfoot()) Stomp(*victim);
     Land();
     Face(direction);
     HoldWhileRestarting();
@@ -75,6 +74,14 @@ void Player::CountMovingTime() const {
     AchievementHandler& unlocks = *AchievementHandler::instance;
     stats.movingTime += stats.agilityMulti * Time::Delta();
     if (stats.movingTime >= secondsForHorse) unlocks.CallAchievemetnUnlock(unlocks.horse);
+}
+
+/// Never from the ground, where the probe reaches whatever walks or hovers alongside, or under a thin floor.
+HitReceiver* Player::VictimUnderfoot() const {
+    if (isGrounded) return nullptr;
+    const Vec2 centre = groundPosition->Position() + enemyProbeOffset;
+    const Collider* underfoot = Physics::OverlapCircle(centre, enemyProbeRadius, enemyLayer);
+    return underfoot ? underfoot->Get<HitReceiver>() : nullptr;
 }
 
 void Player::Stomp(HitReceiver& victim) {

@@ -176,4 +176,16 @@ TEST_F(HealthTest, AStompHurtsOnceInItsPauseAndAlwaysBounces) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::stompedEnemies), 1);
 }
 
+TEST_F(HealthTest, AnEnemyThatReachesAStandingPlayerIsNotStomped) {
+    Weapon::instance->SetEnabled(false);
+    for (const std::string_view kind : {"skullcrab", "drifter"}) {
+        Enemy& enemy = game.SpawnEnemy(kind, {0, 2});
+        enemy.Object().SetPosition(player.Position() + Vec2{0.3f, -0.08f});
+        game.RunFrames(2);
+        EXPECT_FALSE(Preferences::Has(SaveKeys::stompedEnemies)) << kind;
+        EXPECT_EQ(player.rb->velocity.y, 0) << kind;
+        enemy.Object().SetActive(false);
+    }
+}
+
 }  // namespace
