@@ -222,6 +222,23 @@ TEST(Reload, TheKeyTopsUpAndOnlyAnEmptyMagazineEarnsThePact) {
     EXPECT_GT(boosts(), before);
 }
 
+TEST(Reload, AHiddenPlayerShowsNoBarAndReloadsOnReturning) {
+    FiringRange range;
+    Player& player = *Player::instance;
+    const SceneObject& bar = *RechargerHelper::instance->rechargerObject;
+    player.energy = 0;
+    range.RunFrames(3);
+    ASSERT_TRUE(bar.IsActive());
+
+    player.graphic->SetActive(false);
+    range.RunFrames();
+    EXPECT_FALSE(bar.IsActive());
+    range.RunSeconds(2);
+    player.graphic->SetActive(true);
+    range.RunSeconds(1);
+    EXPECT_EQ(player.energy, 6);
+}
+
 TEST(Reload, ShakesShellsLooseAndQuickRoundsDoNotStack) {
     FiringRange range;
     Stats& stats = *Stats::instance;

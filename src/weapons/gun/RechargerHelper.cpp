@@ -66,6 +66,8 @@ void RechargerHelper::OnCreate() {
 }
 
 void RechargerHelper::OnFrame() {
+    // The gun goes out of sight with the player.
+    rechargerObject->SetActive(recharging && Weapon::instance->Object().IsActive());
     // The widget fills from left to right whichever way the player has turned.
     rechargerObject->SetLocalScale({Object().WorldPose().IsMirrored() ? -1.0f : 1.0f, 1});
     ReadReloadKey();
