@@ -1,3 +1,4 @@
+#include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
 #include "core/run/StageSO.h"
@@ -15,6 +16,7 @@
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/ItemSO.h"
 #include "player/PlayerSO.h"
+#include "support/SoundWatch.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -113,6 +115,21 @@ TEST(EndScreen, ARunEndsAndIsPaidOnlyOnce) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::allCorpses), 100 + reward);
     EXPECT_EQ(Preferences::GetInt(SaveKeys::deathCounter), 1);
     EXPECT_EQ(Stats::instance->antiGems, 77);
+}
+
+TEST(EndScreen, NothingOfTheOldRunGoesOnBehindARetry) {
+    EndingGame game;
+    game.Die();
+    ASSERT_TRUE(game.RunUntil([&] { return game.screen->canIncrease; }));
+    std::vector<Ref<SceneObject>> leftovers;
+    for (const std::string_view kind : {"gem_small", "corpse", "shot_orb"})
+        leftovers.emplace_back(&SpawnPooled(game.Find<Template>(kind), {0, 3}));
+
+    game.screen->RestartRun();
+    for (const Ref<SceneObject>& leftover : leftovers) EXPECT_FALSE(leftover->IsActive()) << leftover->name;
+    SoundWatch sounds;
+    game.RunSeconds(0.9f);
+    EXPECT_THAT(sounds.names, testing::IsEmpty());
 }
 
 TEST(EndScreen, SumsUpTheRun) {

@@ -68,6 +68,7 @@ void DeathScreen::RestartRun() {
     if (std::exchange(isLeaving, true)) return;
     Time::SetScale(1);
     IncreaseDeathCounter();
+    StopAllSequences();  // the count-up would tick on in the dark
     Start(ResetRun());
 }
 
