@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "Game.h"
 #include "core/Spawn.h"
 #include "core/presentation/HitFlash.h"
 #include "core/unlocks/AchievementHandler.h"
@@ -155,5 +156,5 @@ void GameManager::Restart() {
 }
 
 void GameManager::RestartGame() {
-    LoadScene("Main_Title");
+    LoadScene(firstScene);
 }

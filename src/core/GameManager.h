@@ -71,7 +71,7 @@ public:
 
     /// Back to the hub.
     void Restart();
-    /// Back to the title.
+    /// Back to the scene that a launch opens.
     void RestartGame();
 
     // Combat

@@ -5,7 +5,9 @@
 #include "engine/content/Schema.h"
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
+#include "interface/hud/Combo.h"
 #include "player/Player.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -126,6 +128,7 @@ Sequence Stats::Suspend(bool Stats::*allowed, float seconds) {
 }
 
 void Stats::ResetStatsToDefault() {
+    Weapon::instance->StopAllSequences();
     GameManager::instance->critHit = 0;
     GameManager::instance->droneCount = 0;
 
@@ -133,4 +136,5 @@ void Stats::ResetStatsToDefault() {
         .antiGems = Preferences::GetInt(SaveKeys::antiGems, antiGems), .afterChargeBoost = 1, .rangeFlat = 0};
     activeEffects.clear();
     effectsTimer.clear();
+    Combo::instance->combo = 0;
 }

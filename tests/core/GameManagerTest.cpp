@@ -15,6 +15,7 @@
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/hud/Combo.h"
 #include "support/SoundWatch.h"
 #include "support/TestGame.h"
 #include "weapons/gun/Weapon.h"
@@ -103,11 +104,20 @@ TEST_F(Manager, ARestartKeepsTheDifficultyAndUnfreezesTime) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Manager, RestartingTheGameOpensASceneThatExists) {
+    const Ref<GameManager> before = &manager;
+    manager.RestartGame();
+    game.RunFrames(2);
+    EXPECT_FALSE(before);
+}
+
 TEST_F(Manager, ResettingTheStatsSparesThoseThatLast) {
     Stats& stats = *Stats::instance;
     stats.gems = stats.antiGems = stats.thickSkin = manager.critHit = 2;
     stats.damageMulti = 3;
+    Combo::instance->combo = 4;
     stats.ResetStatsToDefault();
+    EXPECT_EQ(Combo::instance->combo, 0);
     EXPECT_EQ(std::tuple(stats.gems, stats.damageMulti, stats.rangeFlat, manager.critHit),
               std::tuple(0, 1, 0, 0));
     EXPECT_EQ(std::tuple(stats.antiGems, stats.thickSkin), std::tuple(2, 2));
