@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/preferences/PreferenceText.h"
 #include "support/Desktop.h"
 
 namespace {
@@ -24,21 +25,41 @@ protected:
             environment, prefix);
     }
 
+    /// One launch: waits for a picture, acts, and closes the window.
+    void Play(const Desktop& desktop, const std::function<void()>& act) const {
+        constexpr int fewestColours = 4;
+        Process game(Command());
+        desktop.FocusGameWindow();
+        EXPECT_TRUE(Eventually([&] { return desktop.CountColours() >= fewestColours; }));
+        act();
+        desktop.Do("key alt+F4");
+        EXPECT_EQ(game.ExitCode(), 0);
+        EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
+    }
+
+    bool HasSaved(std::string_view key) const {
+        const std::optional<PreferenceMap> saved =
+            ParsePreferences(ReadFile(folder.path / "user/vantrel/preferences.txt").value_or(""));
+        return saved && saved->contains(key);
+    }
+
     TempFolder folder;
     std::string prefix = folder.path;
 };
 
-TEST_F(ProgramTest, ShowsAPictureTakesInputAndClosesCleanly) {
-    constexpr int fewestColours = 4;
+TEST_F(ProgramTest, AKeyWakesThePlayerAndTheUnlockOutlastsARestart) {
     const Desktop desktop;
-    Process game(Command());
-    desktop.FocusGameWindow();
-    EXPECT_TRUE(Eventually([&] { return desktop.CountColours() >= fewestColours; }));
-
-    desktop.Do("mousemove 800 450 click 1 key --delay 100 space d Left");
-    desktop.Do("key alt+F4");
-    EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
+    Play(desktop, [&] {
+        EXPECT_FALSE(HasSaved("wakeUp"));
+        EXPECT_TRUE(Eventually([&] {
+            // Losing the focus is what makes the game save.
+            desktop.Do("key space sleep 0.5 search --maxdepth 0 --name '' windowfocus sleep 0.1");
+            desktop.FocusGameWindow();
+            return HasSaved("wakeUp");
+        }));
+    });
+    Play(desktop, [] {});
+    EXPECT_TRUE(HasSaved("wakeUp"));
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLine) {
