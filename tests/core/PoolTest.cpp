@@ -119,9 +119,10 @@ TEST_F(Pools, AStrangerIsAdoptedOnlyIfItsKindHasAQueue) {
     objects.ReturnObject(known);
     EXPECT_EQ(&GetPebble(), &known);
 
-    SceneObject& effect = world.Spawn("flash");
-    world.RunSeconds(0.5f);
-    EXPECT_EQ(&GetEffect("flash"), &effect);
+    const Ref<SceneObject> effect = &world.Spawn("flash");
+    DynamicParticlePool::Instance->ReturnParticle(*effect);
+    world.RunFrames();
+    EXPECT_EQ(&GetEffect("flash"), effect.Get());
 }
 
 TEST_F(Pools, AllocateNothingWithTenThousandInUse) {

@@ -27,10 +27,10 @@ TEST_F(StatBlock, StacksStopAtTheirLimitsAndComeOffWithoutTouchingOtherBonuses) 
     for (int wave = 0; wave < 2; ++wave) {
         for (const auto& [add, remove, stat, gainOfTwelve] : cases) {
             stats.*stat = 1;
-            for (int i = 0; i < 12; ++i) (stats.*add)();
+            for (int i = 0; i < 12; ++i) std::invoke(add, stats);
             EXPECT_NEAR(stats.*stat, 1 + gainOfTwelve, 1e-4f);
             stats.*stat += 0.5f;
-            (stats.*remove)();
+            std::invoke(remove, stats);
             EXPECT_NEAR(stats.*stat, 1.5f, 1e-4f);
         }
     }

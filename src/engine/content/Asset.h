@@ -7,7 +7,8 @@
 /// Fields hold assets as `const T*`, which stay valid for as long as the `Content` does.
 ///
 /// Each kind names the top-level key it is listed under: `static constexpr std::string_view section`.
-/// A kind that is used without being named anywhere also sets `static constexpr bool alwaysUsed`.
+/// A kind that is used without being named anywhere also sets `static constexpr bool alwaysUsed`; where only
+/// some are, `RegisterSection` takes their names.
 class Asset {
 public:
     Asset() = default;

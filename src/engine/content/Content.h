@@ -76,7 +76,7 @@ private:
         std::unique_ptr<Asset> asset;
         const YamlNode* definition = nullptr;
         bool alwaysUsed = false;
-        bool broken = false;
+        bool hasGap = false;  // see `Reader::NoteGap`
         std::vector<const Entry*> uses;
     };
 

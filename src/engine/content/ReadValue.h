@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
 #include "engine/base/Names.h"
+#include "engine/base/Ref.h"
 #include "engine/content/Reader.h"
 
 // How each type is written in content. To teach the loader another type, declare a `ReadValue` beside it;
@@ -47,6 +48,12 @@ void ReadValue(Reader& reader, const YamlNode& node, std::optional<T>& value) {
     if (!node.IsNone()) ReadValue(reader, node, value.emplace());
 }
 
+/// Whether a `T` names an asset or an object.
+template <class T>
+inline constexpr bool isReference = std::is_pointer_v<T>;
+template <class T>
+inline constexpr bool isReference<Ref<T>> = true;
+
 template <class T>
 void ReadValue(Reader& reader, const YamlNode& node, std::vector<T>& values) {
     if (!reader.Expect(node, YamlNode::Kind::List)) return;
@@ -55,7 +62,7 @@ void ReadValue(Reader& reader, const YamlNode& node, std::vector<T>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         const YamlNode& item = node.children[i];
         // A list that may have gaps holds optionals, so rules can trust every other one.
-        if (std::is_pointer_v<T> && item.IsNone()) reader.Error(item.place, "this list cannot hold 'none'");
+        if (isReference<T> && item.IsNone()) reader.Error(item.place, "this list cannot hold 'none'");
         ReadValue(reader, item, values[i]);
     }
 }

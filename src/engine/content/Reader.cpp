@@ -20,6 +20,21 @@ size_t EditDistance(std::string_view from, std::string_view to) {
     return row.back();
 }
 
+std::string_view Nearest(std::string_view name, std::span<const std::string_view> candidates) {
+    std::string_view nearest;
+    size_t least = SIZE_MAX;
+    for (const std::string_view candidate : candidates) {
+        const size_t lengthGap =
+            std::max(name.size(), candidate.size()) - std::min(name.size(), candidate.size());
+        if (lengthGap >= least) continue;
+        if (const size_t distance = EditDistance(name, candidate); distance < least) {
+            least = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
 /// Maps merge key by key, in the base's order; anything else replaces what was there.
 void MergeInto(YamlNode& base, const YamlNode& over) {
     if (!base.IsMap() || !over.IsMap()) {
@@ -41,14 +56,12 @@ void MergeInto(YamlNode& base, const YamlNode& over) {
 
 void Reader::AddError(SourcePlace place, std::string message) {
     content.errors.push_back({place.file ? *place.file : "", place.line, std::move(message)});
-    if (current) current->broken = true;
 }
 
 void Reader::UnknownName(SourcePlace place, std::string_view noun, std::string_view name,
                          std::span<const std::string_view> valid) {
     if (valid.empty()) return Error(place, "unknown {} '{}'", noun, name);
-    const std::string_view nearest = std::ranges::min(
-        valid, {}, [&](std::string_view candidate) { return EditDistance(name, candidate); });
+    const std::string_view nearest = Nearest(name, valid);
     Error(place, "unknown {} '{}'; the nearest is '{}'", noun, name, nearest);
 }
 

@@ -41,9 +41,13 @@ public:
     /// A map with what its `extends` key names, from the given sections, merged underneath it.
     YamlNode Expand(const YamlNode& node, std::initializer_list<std::string_view> sections);
 
-    /// Runs once every asset has been read, unless this one or one that it uses has errors: a check may
-    /// trust that whatever is required is there.
+    /// Runs once every asset has been read, unless this one or one that it leads to has a gap: a check may
+    /// trust that whatever is required is there, and that no list holds a null.
     void Later(std::function<void()> check);
+    /// Notes that a mistake has left the asset being read without something that checks may count on.
+    void NoteGap() { current->hasGap = true; }
+    /// False when `read` reported an error. The checks that it asked for are then dropped.
+    bool Attempt(const std::function<void()>& read);
 
     void NoteUsed(const TypeInfo& type) { content.usedTypes.insert(&type); }
     const Content& GetContent() const { return content; }
@@ -64,6 +68,7 @@ private:
     void Parse(std::string path, std::string_view text);
     void Declare(const YamlNode& document);
     void Declare(const Section& section, const YamlNode& definition);
+    void RequireNamedInCode(const Section& section);
     void ForEachEntry(const std::function<void(const Section&, Content::Entry&)>& visit);
     void RunLateChecks();
     const Content::Entry* ResolveEntry(std::initializer_list<std::string_view> sections,

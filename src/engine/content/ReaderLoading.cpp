@@ -13,12 +13,13 @@ Reader::Reader(Content& content, const ContentSources& sources) : content(conten
 void Reader::Load() {
     ParseFiles();
     for (const YamlNode& document : content.documents) Declare(document);
+    for (const Section& section : AllSections()) RequireNamedInCode(section);
 
     std::map<std::string_view, int> counts;
     for (const Section& section : AllSections()) counts[section.name] = std::ssize(content.All(section.name));
     ForEachEntry([&](const Section& section, Content::Entry& entry) {
         entry.asset = section.create(*this, *entry.definition);
-        if (!entry.asset) return;
+        if (!entry.asset) return NoteGap();
         entry.asset->name = entry.definition->key;
         entry.asset->index = counts[section.name]++;
     });
@@ -84,6 +85,19 @@ void Reader::Declare(const Section& section, const YamlNode& definition) {
     slot->second = &shelf.entries.back();
 }
 
+void Reader::RequireNamedInCode(const Section& section) {
+    Content::Shelf& shelf = content.shelves[section.name];
+    if (shelf.entries.empty()) return;
+    for (const std::string_view name : section.namedInCode) {
+        if (const auto own = shelf.byName.find(name); own != shelf.byName.end()) {
+            own->second->alwaysUsed = true;
+        } else if (!content.FindEntry(section.name, name)) {
+            Error(shelf.entries.front().definition->place, "one of the {} must be called '{}'", section.name,
+                  name);
+        }
+    }
+}
+
 void Reader::ForEachEntry(const std::function<void(const Section&, Content::Entry&)>& visit) {
     for (const Section& section : AllSections()) {
         for (Content::Entry& entry : content.shelves[section.name].entries) {
@@ -98,13 +112,22 @@ void Reader::Later(std::function<void()> check) {
     lateChecks.push_back({current, std::move(check)});
 }
 
+bool Reader::Attempt(const std::function<void()>& read) {
+    const size_t errorCount = content.errors.size();
+    const size_t checkCount = lateChecks.size();
+    read();
+    if (content.errors.size() == errorCount) return true;
+    lateChecks.resize(checkCount);
+    return false;
+}
+
 void Reader::RunLateChecks() {
     std::set<const Content::Entry*> unsound;
     for (size_t known = SIZE_MAX; known != unsound.size();) {
         known = unsound.size();
         ForEachEntry([&](const Section&, Content::Entry& entry) {
             const auto isUnsound = [&](const Content::Entry* used) { return unsound.contains(used); };
-            if (entry.broken || std::ranges::any_of(entry.uses, isUnsound)) unsound.insert(&entry);
+            if (entry.hasGap || std::ranges::any_of(entry.uses, isUnsound)) unsound.insert(&entry);
         });
     }
     // A check may ask for further checks.

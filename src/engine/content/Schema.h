@@ -34,7 +34,6 @@ const TypeInfo& DescriptionOf() {
 template <Described T>
 void ReadValue(Reader& reader, const YamlNode& node, T& value) {
     DescriptionOf<T>().Read(reader, node, &value);
-    DescriptionOf<T>().CheckLater(reader, node.place, &value);
 }
 
 /// The object or component that a scalar names, near the object being read. Defined with the scene graph.
@@ -138,7 +137,7 @@ public:
 
     template <class V, class Owner>
     FieldInfo& Field(std::string_view name, V Owner::*member) {
-        return info.fields.emplace_back(name, OffsetOf(&(probe.*member)), &valueTypeOf<V>);
+        return info.AddField(name, OffsetOf(&(probe.*member)), valueTypeOf<V>, &(probe.*member));
     }
 
     /// Lets event lists and animation events call a component's method.

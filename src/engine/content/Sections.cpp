@@ -32,9 +32,7 @@ void ReadRecord(Reader& reader, const YamlNode& definition, Asset& asset) {
     const YamlNode record = reader.Expand(definition, {Record::section});
     const TypeInfo& info = *ResolveRecordType(reader, record)->info;
     static_cast<Record&>(asset).type = info.name;
-    void* whole = dynamic_cast<void*>(&asset);
-    info.Read(reader, record, whole, "type");
-    info.CheckLater(reader, record.place, whole);
+    info.Read(reader, record, dynamic_cast<void*>(&asset), "type");
 }
 
 }  // namespace

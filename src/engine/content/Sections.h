@@ -6,6 +6,8 @@
 struct Section {
     std::string_view name;
     bool alwaysUsed = false;
+    /// The entries that code finds by name. They count as used, and content that has the section needs them.
+    std::vector<std::string_view> namedInCode;
     /// Null after an error.
     std::unique_ptr<Asset> (*create)(Reader& reader, const YamlNode& definition);
     void (*read)(Reader& reader, const YamlNode& definition, Asset& asset);
@@ -22,22 +24,24 @@ void AddSection(const Section& section);
 void AddRecordType(const RecordType& type);
 std::span<const Section> AllSections();
 
+template <class T>
+concept AlwaysUsed = T::alwaysUsed;
+
 /// Makes `T::section` a key of content files. An entry is read by `T::Describe`, and may then use
 /// `extends`, or else by a `ReadValue` for `T`.
 template <std::derived_from<Asset> T>
-void RegisterSection() {
-    AddSection({.name = T::section,
-                .alwaysUsed = requires { requires T::alwaysUsed;
-}
-, .create = [](Reader&, const YamlNode&) -> std::unique_ptr<Asset> { return std::make_unique<T>(); },
-  .read = [](Reader& reader, const YamlNode& definition, Asset& asset) {
-      if constexpr (Described<T>) {
-          ReadValue(reader, reader.Expand(definition, {T::section}), static_cast<T&>(asset));
-      } else {
-          ReadValue(reader, definition, static_cast<T&>(asset));
-      }
-  }
-});
+void RegisterSection(std::vector<std::string_view> namedInCode = {}) {
+    const auto create = [](Reader&, const YamlNode&) -> std::unique_ptr<Asset> {
+        return std::make_unique<T>();
+    };
+    const auto read = [](Reader& reader, const YamlNode& definition, Asset& asset) {
+        if constexpr (Described<T>) {
+            ReadValue(reader, reader.Expand(definition, {T::section}), static_cast<T&>(asset));
+        } else {
+            ReadValue(reader, definition, static_cast<T&>(asset));
+        }
+    };
+    AddSection({T::section, AlwaysUsed<T>, std::move(namedInCode), create, read});
 }
 
 template <std::derived_from<Record>... Types>

@@ -9,6 +9,13 @@ void Problems::Add(std::string_view message) {
     reader.Error(place, "{}: {}", subject, message);
 }
 
+FieldInfo& TypeInfo::AddField(std::string_view fieldName, size_t offset, const ValueType& type,
+                              const void* initial) {
+    FieldInfo& field = fields.emplace_back(fieldName, offset, &type, type.create());
+    type.assign(field.initial.get(), initial);
+    return field;
+}
+
 const FieldInfo* TypeInfo::ResolveField(Reader& reader, SourcePlace place, std::string_view fieldName) const {
     const auto found = std::ranges::find(fields, fieldName, &FieldInfo::name);
     if (found != fields.end()) return &*found;
@@ -30,24 +37,41 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
 }
 
 void TypeInfo::Read(Reader& reader, const YamlNode& node, void* object, std::string_view ownKey) const {
-    if (!reader.Expect(node, YamlNode::Kind::Map)) return;
+    if (!reader.Expect(node, YamlNode::Kind::Map)) return reader.NoteGap();
+    bool isSound = true;
     for (const YamlNode& entry : node.children) {
         if (!ownKey.empty() && entry.key == ownKey) continue;
-        if (const FieldInfo* field = ResolveField(reader, entry.place, entry.key)) {
-            field->type->read(reader, entry, field->In(object));
-        }
+        const FieldInfo* field = ResolveField(reader, entry.place, entry.key);
+        isSound &= field && ReadField(reader, entry, *field, object);
     }
     for (const FieldInfo& field : fields) {
-        if (!field.required || !field.type->isEmpty(field.In(object))) continue;
-        const YamlNode* given = node.Find(field.name);
-        const bool isUnknownName = given && !given->text.empty() && !given->IsNone();  // reported above
-        if (!isUnknownName)
-            reader.Error(given ? given->place : node.place, "{} needs '{}'", name, field.name);
+        if (field.required && !node.Find(field.name) && field.type->isEmpty(field.In(object)))
+            ReportMissing(reader, node.place, field);
     }
+    // The checks of a value with a mistake in it would mostly repeat that mistake in other words.
+    if (isSound && !checks.empty()) CheckLater(reader, node.place, object);
+}
+
+/// A field with a mistake in it counts as left out, so that no check ever meets a half-read value.
+bool TypeInfo::ReadField(Reader& reader, const YamlNode& node, const FieldInfo& field, void* object) const {
+    void* value = field.In(object);
+    if (!reader.Attempt([&] { field.type->read(reader, node, value); })) {
+        field.type->assign(value, field.initial.get());
+        if (field.required) reader.NoteGap();
+        return false;
+    }
+    // A name that gives nothing is that of a broken record, which is reported where it stands.
+    const bool isName = !node.text.empty() && !node.IsNone();
+    if (field.required && !isName && field.type->isEmpty(value)) ReportMissing(reader, node.place, field);
+    return true;
+}
+
+void TypeInfo::ReportMissing(Reader& reader, SourcePlace place, const FieldInfo& field) const {
+    reader.Error(place, "{} needs '{}'", name, field.name);
+    reader.NoteGap();
 }
 
 void TypeInfo::CheckLater(Reader& reader, SourcePlace place, const void* object) const {
-    if (checks.empty()) return;
     reader.Later([this, &reader, place, object] {
         Problems problems(reader, place, name);
         for (const auto& check : checks) check(object, problems);

@@ -15,6 +15,7 @@ struct FieldInfo {
     std::string_view name;
     size_t offset = 0;  // from the start of the whole object
     const ValueType* type = nullptr;
+    std::shared_ptr<void> initial;  // its value when content leaves it out
     bool required = false;
 
     /// Content must give a value that is not empty: an asset, an object, a text or a list.
@@ -57,15 +58,17 @@ public:
     std::vector<MethodInfo> methods;
     std::vector<std::function<void(const void* object, Problems& problems)>> checks;
 
+    FieldInfo& AddField(std::string_view fieldName, size_t offset, const ValueType& type,
+                        const void* initial);
+
     /// These two report an unknown name, and then give null.
     const FieldInfo* ResolveField(Reader& reader, SourcePlace place, std::string_view fieldName) const;
     const MethodInfo* ResolveMethod(Reader& reader, SourcePlace place, std::string_view methodName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
 
-    /// Fills fields from a map, passing over `ownKey`, which the caller has read.
+    /// Fills fields from a map, passing over `ownKey`, which the caller has read. The type's checks run once
+    /// all content is read, so the object must stay where it is until then.
     void Read(Reader& reader, const YamlNode& node, void* object, std::string_view ownKey = {}) const;
-    /// Runs the type's checks once all content is read; the object must stay where it is until then.
-    void CheckLater(Reader& reader, SourcePlace place, const void* object) const;
 
     void Copy(void* to, const void* from) const;
     void Remap(void* object, const RefMap& copies) const;
@@ -81,6 +84,10 @@ private:
         size_t offset;
         size_t size;
     };
+
+    bool ReadField(Reader& reader, const YamlNode& node, const FieldInfo& field, void* object) const;
+    void ReportMissing(Reader& reader, SourcePlace place, const FieldInfo& field) const;
+    void CheckLater(Reader& reader, SourcePlace place, const void* object) const;
 
     std::vector<ByteRun> plainRuns;
     std::vector<FieldInfo> otherFields;

@@ -56,6 +56,8 @@ struct ShaderSource {
 /// A fragment shader and the authored values of its parameters.
 struct Material final : Asset {
     static constexpr std::string_view section = "materials";
+    static constexpr std::string_view plainName = "sprite";           // for whatever names no other
+    static constexpr std::string_view silhouetteName = "silhouette";  // a picture's shape in one colour
 
     ShaderSource shader;
     MaterialParameters parameters;

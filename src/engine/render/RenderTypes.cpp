@@ -13,7 +13,7 @@
 
 void RegisterRenderTypes() {
     RegisterSection<Sprite>();
-    RegisterSection<Material>();
+    RegisterSection<Material>({Material::plainName, Material::silhouetteName});
     RegisterSection<Tileset>();
     RegisterComponents<SpriteRenderer, LineRenderer, TileMap, Parallax>();
     RegisterComponents<Camera, CameraRig, CameraConfiner, CameraBounds, CameraShake, ColorGrading>();

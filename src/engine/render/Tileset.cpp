@@ -47,6 +47,9 @@ void ReadValue(Reader& reader, const YamlNode& node, Tileset& tileset) {
         ReadValue(reader, entry.WithText(entry.key), role);
         ReadValue(reader, entry, tileset.variants[static_cast<size_t>(role)]);
     }
+    for (const auto& sprites : tileset.variants) {
+        if (std::ranges::count(sprites, nullptr) > 0) return reader.NoteGap();
+    }
     if (!tileset.Pick(TileRole::fill, 0, 0))
         reader.Error(node.place, "a tileset needs fill, top or ledge tiles");
 }

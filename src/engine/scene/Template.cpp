@@ -68,9 +68,7 @@ private:
     void ReadFields(Component& component, const YamlNode& fields) {
         reader.object = component.object;
         if (const YamlNode* enabled = fields.Find("enabled")) ReadValue(reader, *enabled, component.enabled);
-        const TypeInfo& info = *component.type->info;
-        info.Read(reader, fields, WholeObject(component), "enabled");
-        info.CheckLater(reader, fields.place, WholeObject(component));
+        component.type->info->Read(reader, fields, WholeObject(component), "enabled");
     }
 
     Reader& reader;

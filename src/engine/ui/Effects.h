@@ -20,8 +20,6 @@ public:
 /// Surrounds the graphics of its object with their own shape in a flat colour.
 class Outline final : public Component {
 public:
-    static constexpr std::string_view materialName = "silhouette";
-
     Color color;
     Vec2 offset{canvasUnitsPerPixel, canvasUnitsPerPixel};  // how far it reaches, to both sides
 

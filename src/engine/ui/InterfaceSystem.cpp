@@ -35,7 +35,7 @@ void InterfaceSystem::LayOut() {
 }
 
 void RegisterInterfaceTypes() {
-    RegisterSection<Font>();
+    RegisterSection<Font>({Font::defaultName});
     RegisterSection<TextIcon>();
     RegisterSection<TextColor>();
     RegisterComponents<Canvas, Box, Layout, Image, TextureView, Label, FadeGroup, Outline, ScrollView>();

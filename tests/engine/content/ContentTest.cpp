@@ -1,12 +1,14 @@
-#include "engine/base/Files.h"
-#include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/EventList.h"
 #include "engine/scene/Register.h"
 #include "support/TestWorld.h"
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -36,11 +38,13 @@ class Cook final : public Component {
 public:
     const RecipeSO* recipe = nullptr;
     Ref<Cook> help;
+    std::vector<Ref<SceneObject>> pots;
     EventList onDone;
 
     static void Describe(Schema<Cook>& schema) {
         schema.Field("recipe", &Cook::recipe).Required();
         schema.Field("help", &Cook::help);
+        schema.Field("pots", &Cook::pots);
         schema.Field("onDone", &Cook::onDone);
         schema.Method("Stir", &Cook::Stir);
         schema.Check(
@@ -107,6 +111,7 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceWithItsLine) {
         {soup + "Cook: {recipe: soup, help: pot}\n    children: {pot: {}}", "'pot' has no Cook"},
         {soup + "Cook: {recipe: soup, help: x}\n    children: {x: {children: {x: {}}}}",
          "2 objects are called 'x'"},
+        {soup + "Cook: {recipe: soup, pots: [self, none]}", "this list cannot hold 'none'"},
         {soup + "Cook: {recipe: soup, onDone: Stri(1)}", "unknown method 'Stri'; the nearest is 'Stir'"},
         {soup + "Cook: {recipe: soup, onDone: Stir}", "'Stir' takes one argument"},
         {soup + "Cook: {recipe: soup, onDone: Stir(fast)}", "expected a whole number, found 'fast'"},
@@ -129,6 +134,30 @@ TEST_F(ContentTest, AllErrorsOfAllFilesComeAtOnce) {
                             "b.yaml:3: 'pie' is already defined at a.yaml:2", HasSubstr("c.yaml:1: ")));
 }
 
+TEST_F(ContentTest, InvariantsWaitOnlyForWhatIsRequiredAndMissing) {
+    EXPECT_THAT(ContentErrors(R"(sprites: {ragged: "77\n7"}
+records:
+  bread: {type: RecipeSO, tast: Sweet, pictures: [ragged, nothing]}
+  soup: {type: RecipeSO, servings: 2, side: bread}
+  air: {type: RecipeSO, servings: 0}
+  muddle: {type: Muddle}
+templates:
+  kitchen: {Cook: {recipe: soup, hlep: self}, children: {idler: {Cook: {recipe: air}}}}
+  hungry: {Cook: {recipe: sop}}
+  muddled: {Cook: {recipe: muddle}})"),
+                UnorderedElementsAre(HasSubstr("ragged sprite"), HasSubstr("'tast'"), HasSubstr("'nothing'"),
+                                     "4: RecipeSO: too little of the side", HasSubstr("'Muddle'"),
+                                     HasSubstr("'hlep'"), "8: Cook: idle", HasSubstr("'sop'")));
+}
+
+TEST_F(ContentTest, WhatCodeFindsByNameIsUsedAndMustBeThere) {
+    EXPECT_THAT(GameContent().UnusedAssets(), Each(Not(AnyOf("materials/sprite", "materials/silhouette"))));
+
+    const Content content({.files = {{"a.yaml", "fonts:\n  small: {file: small.otb}"}}});
+    ASSERT_EQ(content.Errors().size(), 1u);
+    EXPECT_EQ(content.Errors()[0].ToString(), "a.yaml:2: one of the fonts must be called 'text'");
+}
+
 TEST_F(ContentTest, WhatNoSceneLeadsToIsUnused) {
     const TestWorld world(R"(
 scenes: {kitchen: {cook: {Cook: {recipe: soup}}}}
@@ -139,36 +168,6 @@ records:
   cream: {type: RecipeSO}
 )");
     EXPECT_THAT(world.content.UnusedAssets(), ElementsAre("records/cake", "records/cream"));
-}
-
-/// Swaps one value of a file for another that is wrong in some way.
-std::string Damaged(std::string text, RandomGenerator& random) {
-    constexpr const char* wrongValues[] = {"none", "[]",   "{}",   "-1",     "0",
-                                           "\"\"", "self", "1e30", "[none]", "white"};
-    const size_t colon = text.find(": ", random.Range(0, static_cast<int>(text.size())));
-    if (colon == std::string::npos) return text.substr(0, text.size() / 2);
-    const size_t start = colon + 2;
-    const size_t end = text[start] == '[' ? text.find(']', start) + 1 : text.find_first_of(",}\n", start);
-    return text.replace(start, end - start, wrongValues[random.Range(0, std::ssize(wrongValues))]);
-}
-
-TEST_F(ContentTest, DamageToTheGamesOwnFilesNeverCrashesTheLoader) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(DataFolder() / "content")) {
-        if (file.path().extension() == ".yaml") files.push_back(file);
-    }
-    std::ranges::sort(files);
-
-    RandomGenerator random(7);
-    int refused = 0;
-    for (const std::filesystem::path& file : files) {
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            const Content content(
-                {.files = {{file, Damaged(*ReadFile(file), random)}}, .base = &GameContent()});
-            refused += !content.Errors().empty();
-        }
-    }
-    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

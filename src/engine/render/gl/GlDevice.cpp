@@ -49,7 +49,7 @@ void PointAtQuad(int quad) {
 
 }  // namespace
 
-GlDevice::GlDevice(const Content& content) : plainMaterial(content.Find<Material>("sprite")) {
+GlDevice::GlDevice(const Content& content) : plainMaterial(content.Find<Material>(Material::plainName)) {
     if (!plainMaterial) throw std::runtime_error("the content has no material called 'sprite'");
     const CommonShaders common{ReadCommonShader("quad.vert"), ReadCommonShader("prelude.glsl")};
     for (const Material* material : content.All<Material>()) {
