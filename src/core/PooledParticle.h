@@ -8,8 +8,8 @@ class ParticleSystem;
 class PooledParticle final : public Component {
 public:
     Ref<ParticleSystem> childParticleSystem;  // for an effect whose root has no system of its own
-    int mostPerFrame =
-        0;  // above 0, `SpawnEffect` drops the rest: for sparks that a crowd of hits would only pile up
+    /// Above 0, `SpawnEffect` drops the rest: for sparks that a crowd of hits would only pile up.
+    int mostPerFrame = 0;
 
     static void Describe(Schema<PooledParticle>& schema);
 

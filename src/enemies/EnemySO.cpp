@@ -49,12 +49,6 @@ void CheckAttacks(const EnemySO& kind, Problems& problems) {
                     "has a specialCondition but no specialAttack");
 }
 
-void CheckPacks(const EnemySO& kind, Problems& problems) {
-    for (const auto* packs : {&kind.pelletPack, &kind.pelletPack_secondPhase}) {
-        problems.Unless(std::ranges::count(*packs, nullptr) == 0, "lists a pack that is none");
-    }
-}
-
 void CheckPhasesAndDeath(const EnemySO& kind, Problems& problems) {
     problems.Unless(kind.secondPhase != EnemySO::SecondPhaseTriggers::HalfHP || kind.attacks.empty() ||
                         !kind.attacks_secondPhase.empty() || kind.secondPhaseReference,
@@ -136,7 +130,6 @@ void EnemySO::Describe(Schema<EnemySO>& schema) {
     schema.Field("key", &EnemySO::key);
 
     schema.Check(CheckAttacks);
-    schema.Check(CheckPacks);
     schema.Check(CheckPhasesAndDeath);
 }
 

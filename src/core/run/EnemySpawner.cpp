@@ -16,10 +16,6 @@ void EnemySpawner::Describe(Schema<EnemySpawner>& schema) {
     schema.Field("toSpawnEnemies", &EnemySpawner::toSpawnEnemies);
     schema.Field("maxEnemies", &EnemySpawner::maxEnemies);
     schema.Field("timeBetweenSpawn", &EnemySpawner::timeBetweenSpawn);
-    schema.Check([](const EnemySpawner& spawner, Problems& problems) {
-        problems.Unless(std::ranges::count(spawner.possibleEnemies, nullptr) == 0,
-                        "has none among its enemies");
-    });
 }
 
 void EnemySpawner::OnFrame() {

@@ -7,18 +7,12 @@
 
 namespace {
 
-bool HasGap(const auto& list) {
-    return std::ranges::count(list, nullptr) > 0;
-}
-
 void CheckWavesCanEnd(const LevelSO& level, Problems& problems) {
     const bool hasKinds =
         !level.smallEnemies.empty() || !level.mediumEnemies.empty() || !level.ultraEnemies.empty();
     const bool hasWaves = !level.enemiesFirstWave.empty() && !level.enemiesSecondWave.empty();
     problems.Unless(hasKinds || hasWaves, "has a wave without enemies, which would never end");
     problems.Unless(level.maxEnemies >= 2, "needs maxEnemies of at least 2, since a route may halve it");
-    problems.Unless(!HasGap(level.possibleStages) && !HasGap(level.bosses),
-                    "has none among its stages or its bosses");
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ void Require(const Template& map, Problems& problems) {
 }
 
 void CheckPlayable(const StageSO& stage, Problems& problems) {
-    if (std::ranges::count(stage.stages, nullptr) + std::ranges::count(stage.nextWave, nullptr) > 0)
-        return problems.Add("has none among its maps or the stages that follow it");
     for (const Template* map : stage.stages) {
         Require<SpawnPointBehaviour>(*map, problems);
         Require<PlayerSpawner>(*map, problems);

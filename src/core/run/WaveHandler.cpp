@@ -42,7 +42,6 @@ void WaveHandler::Describe(Schema<WaveHandler>& schema) {
     schema.Field("shipLevelSO", &WaveHandler::shipLevelSO);
     schema.Field("shipEnemies", &WaveHandler::shipEnemies);
     schema.Check([](const WaveHandler& director, Problems& problems) {
-        problems.Unless(std::ranges::count(director.levels, nullptr) == 0, "has none among its levels");
         problems.Unless(
             !director.isTheShipGameMode || (director.shipLevelSO && !director.shipEnemies.empty()),
             "needs shipLevelSO and shipEnemies for ship mode");

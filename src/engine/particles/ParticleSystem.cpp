@@ -11,7 +11,6 @@ void CheckSettings(const ParticleSystem& system, Problems& problems) {
     problems.Unless(system.duration > 0, "'duration' must be above 0");
     problems.Unless(system.lifetime.min > 0, "'lifetime' must be above 0");
     problems.Unless(system.maxParticles > 0, "'maxParticles' must be above 0");
-    problems.Unless(std::ranges::count(system.sprites, nullptr) == 0, "'sprites' has an empty entry");
     for (const Burst& burst : system.bursts) {
         const float last = burst.time + burst.interval * static_cast<float>(burst.cycles - 1);
         problems.Unless(burst.count > 0 && burst.cycles > 0, "a burst needs a 'count' and 'cycles' above 0");

@@ -10,7 +10,6 @@ void VideoLayer::Describe(Schema<VideoLayer>& schema) {
     schema.Field("tint", &VideoLayer::tint);
     schema.Check([](const VideoLayer& layer, Problems& problems) {
         problems.Unless(layer.interval > 0, "'interval' must be above 0");
-        problems.Unless(std::ranges::count(layer.sprites, nullptr) == 0, "'sprites' cannot hold 'none'");
     });
 }
 

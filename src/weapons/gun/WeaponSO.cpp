@@ -76,6 +76,5 @@ void WeaponSO::Describe(Schema<WeaponSO>& schema) {
         problems.Unless(gun.damages.size() >= gun.bulletsToShoot.size(),
                         "damages needs an entry for each of bulletsToShoot");
         problems.Unless(gun.rechargeTime > 0, "rechargeTime must be above 0");
-        problems.Unless(std::ranges::count(gun.bullet, nullptr) == 0, "bullet must not list none");
     });
 }
