@@ -6,6 +6,7 @@
 #include "engine/content/Schema.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
+#include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
 
@@ -14,6 +15,10 @@ namespace {
 bool IsInCoffin(const Player& player) {
     const bool isInHub = !WaveHandler::instance || WaveHandler::instance->isInPile;
     return isInHub && !player.graphic->IsActiveSelf();
+}
+
+bool IsShopping() {
+    return ItemSelection::instance && ItemSelection::instance->shopOpened;
 }
 
 }  // namespace
@@ -30,7 +35,7 @@ void HeadsUpDisplay::Describe(Schema<HeadsUpDisplay>& schema) {
 void HeadsUpDisplay::OnFrame() {
     const Player* player = Player::instance.Get();
     if (!player) return;
-    Fade(!IsInCoffin(*player));
+    Fade(!IsInCoffin(*player) && !IsShopping());
     portrait->sprite = player->character->mask;
     ammoPips->SetActive(player->energyMax <= mostPips);
     ammoGauge->SetActive(player->energyMax > mostPips);
