@@ -12,15 +12,29 @@ namespace {
 
 constexpr int largestSide = Atlas::pageSize - 2 * Atlas::margin;
 
-void CheckKeys(Reader& reader, SourcePlace place, std::string_view keys) {
-    // The palette's section is read before this one.
-    const std::vector<const PaletteColor*> palette = reader.GetContent().All<PaletteColor>();
-    for (const char key : keys) {
-        const auto hasKey = [&](const PaletteColor* color) { return color->key.starts_with(key); };
-        if (key != '.' && std::ranges::none_of(palette, hasKey)) {
-            return reader.Error(place, "'{}' is not a key of the palette", key);
-        }
+/// Every character that a grid may hold. The palette's section is read before this one.
+std::string ValidKeys(const Reader& reader) {
+    std::string keys = ".";
+    for (const PaletteColor* color : reader.GetContent().All<PaletteColor>()) keys += color->key;
+    return keys;
+}
+
+/// An unknown key joins `valid`, so that it is reported once.
+void CheckKeys(Reader& reader, SourcePlace place, std::string_view keys, std::string& valid) {
+    for (size_t at = 0; (at = keys.find_first_not_of(valid, at)) != std::string_view::npos;) {
+        reader.Error(place, "'{}' is not a key of the palette", keys[at]);
+        valid += keys[at];
     }
+}
+
+/// The width of most rows, so that it is the odd one that gets the blame.
+int UsualWidth(const std::vector<std::string>& rows) {
+    if (rows.empty()) return 0;
+    const auto fellows = [&](const std::string& row) {
+        return std::ranges::count(rows, row.size(), &std::string::size);
+    };
+    const bool isEven = fellows(rows.front()) == std::ssize(rows);
+    return static_cast<int>((isEven ? rows.front() : *std::ranges::max_element(rows, {}, fellows)).size());
 }
 
 void ReadGrid(Reader& reader, const YamlNode& node, Sprite& sprite) {
@@ -29,18 +43,15 @@ void ReadGrid(Reader& reader, const YamlNode& node, Sprite& sprite) {
     std::istringstream lines(node.text);
     for (std::string row; std::getline(lines, row);) rows.push_back(row);
     sprite.height = static_cast<int>(rows.size());
-    sprite.width = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    sprite.width = UsualWidth(rows);
 
-    std::array<bool, 256> isChecked{};
+    std::string valid = ValidKeys(reader);
     for (int y = 0; y < sprite.height; ++y) {
         if (std::ssize(rows[y]) != sprite.width) {
-            reader.Error(node.PlaceOfRow(y), "ragged sprite: this row has {} pixels and the first has {}",
+            reader.Error(node.PlaceOfRow(y), "ragged sprite: this row has {} pixels instead of {}",
                          rows[y].size(), sprite.width);
         }
-        for (const char& key : rows[y]) {
-            const bool isNew = !std::exchange(isChecked[static_cast<uint8_t>(key)], true);
-            if (isNew) CheckKeys(reader, node.PlaceOfRow(y), {&key, 1});
-        }
+        CheckKeys(reader, node.PlaceOfRow(y), rows[y], valid);
     }
 }
 
@@ -92,7 +103,10 @@ void ReadValue(Reader& reader, const YamlNode& node, Sprite& sprite) {
     ReadOption(reader, node, "dither", sprite.source.dither);
     ReadOption(reader, node, "colors", sprite.source.colors);
     ReadOption(reader, node, "border", sprite.border);
-    if (!sprite.source.colors.empty()) CheckKeys(reader, node.place, sprite.source.colors);
+    if (!sprite.source.colors.empty()) {
+        std::string valid = ValidKeys(reader);
+        CheckKeys(reader, node.place, sprite.source.colors, valid);
+    }
 
     const Vec2 size{static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
     Vec2 fromTopLeft = size / 2;

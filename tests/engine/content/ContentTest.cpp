@@ -99,6 +99,7 @@ TEST_F(ContentTest, EachMistakeIsReportedOnceWithItsLine) {
         {"records:\n  a: {type: RecipeSO, servings: 2, side: b}\n  b: {type: RecipeSO}",
          "2: RecipeSO: too little"},
         {"sprites:\n  a: |\n    77\n    77\n    7\n", "5: ragged sprite"},
+        {"sprites:\n  a: |\n    777\n    77\n    77\n", "3: ragged sprite"},
         {"sprites:\n  a: |\n    77\n    7z\n", "4: 'z' is not a key of the palette"},
         {"templates:\n  a: {extends: a}", "2: 'a' extends itself"},
         {"fragments:\n  f: {Cok: {}}\ntemplates: {a: {extends: f}, b: {extends: f}}",

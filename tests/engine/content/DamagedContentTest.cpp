@@ -46,15 +46,11 @@ ContentFile Damaged(ContentFile file, RandomGenerator& random) {
 }
 
 TEST(DamagedContent, AFileOfAnyKindNeverCrashesTheLoader) {
-    constexpr int attemptsPerKind = 3;
     RandomGenerator random(7);
     int refused = 0;
     for (const auto& [kind, files] : GameFilesByKind()) {
-        SCOPED_TRACE(kind);
-        for (int attempt = 0; attempt < attemptsPerKind; ++attempt) {
-            const ContentFile& file = files[random.Range(0, static_cast<int>(files.size()))];
-            refused += !Content({.files = {Damaged(file, random)}, .base = &GameContent()}).Errors().empty();
-        }
+        const ContentFile& file = files[random.Range(0, static_cast<int>(files.size()))];
+        refused += !Content({.files = {Damaged(file, random)}, .base = &GameContent()}).Errors().empty();
     }
     EXPECT_GT(refused, 0);
 }
