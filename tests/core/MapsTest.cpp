@@ -1,7 +1,10 @@
 #include "core/GameLayers.h"
+#include "core/GameManager.h"
 #include "core/run/SpawnPointBehaviour.h"
 #include "core/run/WaveHandler.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraRig.h"
 #include "playtest/bot/Terrain.h"
 #include "support/TestGame.h"
 
@@ -48,13 +51,28 @@ void ExpectClosed() {
     }
 }
 
-TEST(Maps, AreClosedWithRoomToSpawnAndAWayToEveryPlatform) {
+/// Wherever the player is, the view holds the floor, with room below it for the boss bar, and the ceiling.
+void ExpectWholeHeightInView() {
+    constexpr float bossBarHeight = 1.45f;
+    const Terrain terrain(Legs::OfPlayer());
+    const Rect bounds = GameManager::instance->virtualCamera->Get<CameraConfiner>()->bounds->InWorld();
+    ASSERT_LE(bounds.Size().y, Camera::Main()->View().Size().y + 0.01f);
+    for (const Vec2 place : terrain.Footholds()) {
+        const auto floor = Physics::Raycast(place, {0, -1}, 1, Layers::ground);
+        EXPECT_GE((floor ? floor->point : place).y, bounds.min.y + bossBarHeight);
+        EXPECT_TRUE(Physics::Raycast(place, {0, 1}, bounds.max.y + 0.1f - place.y, Layers::ground))
+            << place.x;
+    }
+}
+
+TEST(Maps, AreClosedAndInViewWithRoomToSpawnAndAWayToEveryPlatform) {
     const std::vector<Venue> venues = (TestGame(), AllMaps());
     for (const Venue& venue : venues) {
         TestGame game;
         game.EnterQuietArena(venue);
         SCOPED_TRACE(WaveHandler::instance->thisStage->name);
         ExpectClosed();
+        ExpectWholeHeightInView();
         ExpectSpawnPointsClearOfGround();
         ExpectEveryFootholdReachable();
     }
