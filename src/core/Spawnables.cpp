@@ -76,7 +76,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("featherBullet", &Spawnables::featherBullet);
     schema.Field("heartBullet", &Spawnables::heartBullet);
     schema.Field("slashSpawner", &Spawnables::slashSpawner);
-    schema.Field("blackHole", &Spawnables::blackHole);
+    schema.Field("blackHole", &Spawnables::blackHole).Required();
     schema.Field("pulmonaryBloom", &Spawnables::pulmonaryBloom);
     schema.Field("skullFX", &Spawnables::skullFX);
     schema.Field("catRezFX", &Spawnables::catRezFX).Required();

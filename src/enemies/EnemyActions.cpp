@@ -1,3 +1,4 @@
+#include "core/DynamicParticlePool.h"
 #include "core/PooledParticle.h"
 #include "core/Spawn.h"
 #include "core/behaviours/Placement.h"
@@ -18,8 +19,10 @@ constexpr Vec2 up{0, 1};
 constexpr Vec2 leap{0.19611615f, 0.9805807f};  // five up for one forwards
 
 SceneObject& FromItsPool(const Template& source, Vec2 position, float rotation = 0) {
-    return source.Get<PooledParticle>() ? *SpawnEffect(&source, position, rotation)
-                                        : SpawnPooled(source, position, rotation);
+    // Not through `SpawnEffect`, which may skip an effect in a busy frame.
+    if (source.Get<PooledParticle>())
+        return DynamicParticlePool::Instance->GetParticle(source, position, rotation);
+    return SpawnPooled(source, position, rotation);
 }
 
 }  // namespace
@@ -49,6 +52,7 @@ void Enemy::Spawn(const Template& source) {
         if (isInfatuated) dealer->isEnemy = false;
     }
     if (auto* spawner = spawned.Get<BulletSpawner>()) Arm(*spawner, damageFlat);
+    if (auto* follower = spawned.Get<CopyPosition>()) follower->target = nullptr;  // its last life's
     if (std::exchange(copySpawnPointPosition, false)) PinToSpawnPoint(spawned);
 }
 

@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Clip.h"
 #include "engine/base/Random.h"
@@ -21,6 +22,16 @@ constexpr float hardRestFactor = 0.8f;
 constexpr float linedUpWithin = 1;
 constexpr float specialChance = 0.1f;
 constexpr float parryRadius = 2.2f;
+constexpr float bluntSeconds = 1;
+
+/// A bullet is blunt for the rest of its life. Anything else may last the whole run, and so recovers.
+Sequence Blunt(Ref<DamageDealer> dealer) {
+    const float sharp = dealer->BaseDamage();
+    dealer->SetDamage(0);
+    if (dealer->bullet) co_return;
+    co_await Seconds(bluntSeconds);
+    if (dealer && dealer->BaseDamage() == 0) dealer->SetDamage(sharp);
+}
 
 }  // namespace
 
@@ -101,7 +112,7 @@ bool Enemy::CheckForParryableAttacks() const {
     for (const Collider* nearby : Physics::OverlapCircleAll(Position(), parryRadius)) {
         DamageDealer* dealer = nearby->Get<DamageDealer>();
         if (!dealer || dealer->isEnemy) continue;
-        dealer->SetDamage(0);
+        GameManager::instance->Start(Blunt(dealer));
         return true;
     }
     return false;

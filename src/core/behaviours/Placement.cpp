@@ -60,7 +60,8 @@ void CopyPosition::Describe(Schema<CopyPosition>& schema) {
 }
 
 void CopyPosition::OnFrame() {
-    if (target) target->SetPosition(useLocal ? Object().LocalPosition() : Position());
+    if (!target) return;
+    useLocal ? Object().SetLocalPosition(target->Position()) : Object().SetPosition(target->Position());
 }
 
 void JumpToPlayerPosition::Describe(Schema<JumpToPlayerPosition>& schema) {

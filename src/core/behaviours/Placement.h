@@ -39,11 +39,11 @@ private:
     void OnFrame() override;
 };
 
-/// Keeps a target at its object.
+/// Follows a target that a rule gives it.
 class CopyPosition final : public Component {
 public:
     Ref<SceneObject> target;
-    bool useLocal = false;  // its object's local position stands for a place in the world
+    bool useLocal = false;  // the target's place in the world becomes its object's local position
 
     static void Describe(Schema<CopyPosition>& schema);
 

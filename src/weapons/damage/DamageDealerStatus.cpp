@@ -67,6 +67,7 @@ void DamageDealer::Inflict(DotType type, const Hit& hit) const {
             return;
         case DotType::Toxic:
             return Twice([&] { SpawnEffect(spawnables.plagueBringer_explosionFx, position); });
+        case DotType::Blackhole: return Twice([&] { SpawnPooled(*spawnables.blackHole, position); });
         case DotType::AmmoRestore: return Twice(RestoreAmmo);
         case DotType::SmokeScreen:
             Twice([&] { SpawnEffect(spawnables.smokeScreen, position); });
