@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr TimeHolder timeHolders[] = {
     {[] { return ItemSelection::instance && ItemSelection::instance->shopOpened; }, 0},
     {[] { return DeathScreen::instance && DeathScreen::instance->folder->IsActive(); }, 0},
     {[] { return VicotryScreenHandler::instance && VicotryScreenHandler::instance->talking; }, 0.01f},
+    {[] { return DropItemPickup::instance && DropItemPickup::instance->opened; }, DropItemPickup::timeScale},
 };
 
 }  // namespace

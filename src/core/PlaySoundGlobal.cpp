@@ -17,7 +17,7 @@ constexpr float maxPitch = 3;
 
 void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("audioSource", &PlaySoundGlobal::audioSource).Required();
-    schema.Field("healSound", &PlaySoundGlobal::healSound);
+    schema.Field("healSound", &PlaySoundGlobal::healSound).Required();
     schema.Field("randomFootsteps", &PlaySoundGlobal::randomFootsteps).Required();
     schema.Field("clotPickup", &PlaySoundGlobal::clotPickup).Required();
     schema.Field("jumpSFX", &PlaySoundGlobal::jumpSFX).Required();
@@ -32,7 +32,7 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen);
     schema.Field("playerLand", &PlaySoundGlobal::playerLand).Required();
     schema.Field("reload", &PlaySoundGlobal::reload).Required();
-    schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon);
+    schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon).Required();
     schema.Field("deny", &PlaySoundGlobal::deny).Required();
     schema.Field("purchase", &PlaySoundGlobal::purchase).Required();
     schema.Field("select", &PlaySoundGlobal::select).Required();

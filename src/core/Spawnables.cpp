@@ -13,7 +13,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("gemS", &Spawnables::gemS).Required();
     schema.Field("gemM", &Spawnables::gemM).Required();
     schema.Field("bulletExplosionS", &Spawnables::bulletExplosionS);
-    schema.Field("drop", &Spawnables::drop);
+    schema.Field("drop", &Spawnables::drop).Required();
     schema.Field("damageIndicator", &Spawnables::damageIndicator).Required();
     schema.Field("healfx", &Spawnables::healfx).Required();
     schema.Field("dust", &Spawnables::dust).Required();
@@ -51,7 +51,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("viralFX", &Spawnables::viralFX).Required();
     schema.Field("curvedWalkingGas", &Spawnables::curvedWalkingGas);
     schema.Field("hellstep", &Spawnables::hellstep);
-    schema.Field("boxDrop", &Spawnables::boxDrop);
+    schema.Field("boxDrop", &Spawnables::boxDrop).Required();
     schema.Field("wanderingSouls", &Spawnables::wanderingSouls).Required();
     schema.Field("fleshLittle", &Spawnables::fleshLittle).Required();
     schema.Field("fleshBig", &Spawnables::fleshBig).Required();
@@ -70,11 +70,11 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("mortarBullet", &Spawnables::mortarBullet).Required();
     schema.Field("burningExplosion", &Spawnables::burningExplosion).Required();
     schema.Field("ashWake", &Spawnables::ashWake);
-    schema.Field("heartMissile", &Spawnables::heartMissile);
-    schema.Field("surgicalBroadcast", &Spawnables::surgicalBroadcast);
+    schema.Field("heartMissile", &Spawnables::heartMissile).Required();
+    schema.Field("surgicalBroadcast", &Spawnables::surgicalBroadcast).Required();
     schema.Field("evilAuraGemDamage", &Spawnables::evilAuraGemDamage);
     schema.Field("featherBullet", &Spawnables::featherBullet);
-    schema.Field("heartBullet", &Spawnables::heartBullet);
+    schema.Field("heartBullet", &Spawnables::heartBullet).Required();
     schema.Field("slashSpawner", &Spawnables::slashSpawner);
     schema.Field("blackHole", &Spawnables::blackHole).Required();
     schema.Field("pulmonaryBloom", &Spawnables::pulmonaryBloom);

@@ -6,6 +6,7 @@
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
+#include "items/drops/DropItemPickup.h"
 #include "player/Player.h"
 #include "weapons/gun/Weapon.h"
 
@@ -137,4 +138,5 @@ void Stats::ResetStatsToDefault() {
     activeEffects.clear();
     effectsTimer.clear();
     Combo::instance->combo = 0;
+    DropItemPickup::instance->itemFound = 0;
 }

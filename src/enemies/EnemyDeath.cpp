@@ -15,8 +15,11 @@
 #include "engine/scene/Template.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
+#include "items/drops/DropBehaviour.h"
 #include "items/pickups/GemHandler.h"
+#include "player/MaskNames.h"
 #include "player/Player.h"
+#include "player/PlayerSO.h"
 #include "weapons/projectiles/Bullet.h"
 
 namespace {
@@ -53,6 +56,39 @@ void Unlock(const UnlockableSO* unlockable) {
     AchievementHandler::instance->CallAchievemetnUnlock(unlockable);
 }
 
+void RollHeart(Vec2 position) {
+    constexpr float chancePerLuck = 0.5f;
+    constexpr float heartseekerChance = 0.04f;
+    constexpr float chanceAtNoHealth = 0.1f;
+    const Stats& stats = *Stats::instance;
+    const Player& player = *Player::instance;
+    float chance = stats.foundHearts + chancePerLuck * stats.luckMulti;
+    if (Preferences::GetInt(SaveKeys::heartseeker) == 1) chance += heartseekerChance;
+    chance += chanceAtNoHealth * (1 - player.hp / player.hpMax);
+    if (Random::Value() < chance) DropBehaviour::SpawnHeart(position);
+}
+
+float PityPerKill() {
+    constexpr float usual = 0.01f;
+    constexpr float squidBonus = 0.015f;
+    constexpr float axolotlMalus = 0.005f;
+    const std::string& mask = Player::instance->character->maskName;
+    return usual + (mask == MaskNames::squid ? squidBonus : 0) -
+           (mask == MaskNames::axolotl ? axolotlMalus : 0);
+}
+
+/// Each kill without a chest makes the next likelier to drop one.
+void RollChest(Vec2 position) {
+    constexpr float pityAfterChest = -0.05f;
+    float& pity = GameManager::instance->weaponDropPity;
+    if (Random::Value() <= pity) {
+        pity = pityAfterChest;  // first, because an item chest sets its own as it appears
+        SpawnPooled(*Spawnables::instance->boxDrop, position);
+    } else {
+        pity += PityPerKill();
+    }
+}
+
 }  // namespace
 
 void Enemy::CallDeath() {
@@ -71,9 +107,11 @@ void Enemy::Die(bool spawnGems) {
     PayReward(spawnGems);
     ThrowDaggers();
     LeaveWave();
+    RollHeart(Position());
     LeaveRemains();
     if (IsBoss()) OnBossDeath();
     SpawnEffect(Spawnables::instance->enemyDeathExplosion, Position());
+    RollChest(Position());
     AddKillProgress();
     ++Combo::instance->combo;
     Unlock(reference->achievementOnKill);

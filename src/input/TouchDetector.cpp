@@ -13,6 +13,7 @@ void TouchDetector::Describe(Schema<TouchDetector>& schema) {
     schema.Field("thisCallBack", &TouchDetector::thisCallBack);
     schema.Field("endCallback", &TouchDetector::endCallback);
     schema.Field("exitCallback", &TouchDetector::exitCallback);
+    schema.Field("focusCallback", &TouchDetector::focusCallback);
     schema.Field("leftIncrementalComeBack", &TouchDetector::leftIncrementalComeBack);
     schema.Field("rightIncrementalComeBack", &TouchDetector::rightIncrementalComeBack);
     schema.Field("skipFromGamepadList", &TouchDetector::skipFromGamepadList);
@@ -91,6 +92,7 @@ void TouchDetector::Press() {
 
 void TouchDetector::ShowMarker(bool shown) const {
     if (personalVisualizer) personalVisualizer->SetActive(shown);
+    if (shown) focusCallback.Invoke();
 }
 
 bool TouchDetector::CanInteract() const {

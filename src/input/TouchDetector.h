@@ -14,6 +14,7 @@ public:
     EventList thisCallBack;             // pressed
     EventList endCallback;              // released
     EventList exitCallback;             // the pointer left
+    EventList focusCallback;            // the focus or the pointer brought its marker
     EventList leftIncrementalComeBack;  // a step down or up, in a list of values
     EventList rightIncrementalComeBack;
 

@@ -2,6 +2,16 @@
 
 #include "engine/scene/Register.h"
 #include "items/ItemSO.h"
+#include "items/displays/ItemLayout.h"
+#include "items/displays/PauseSelector.h"
+#include "items/displays/PlagueMutationAlert.h"
+#include "items/displays/StatSelector.h"
+#include "items/displays/StatsShow.h"
+#include "items/displays/UIItemGrid.h"
+#include "items/drops/DropBehaviour.h"
+#include "items/drops/DropChestBehaviour.h"
+#include "items/drops/DropItemPickup.h"
+#include "items/drops/WeaponPickupNotifier.h"
 #include "items/pickups/GemCounter.h"
 #include "items/pickups/GemHandler.h"
 #include "items/pickups/SoulHandler.h"
@@ -12,6 +22,19 @@
 
 void RegisterItemComponents() {
     RegisterRecords<ItemSO>();
+    RegisterRecords<StatsSO>();
+
+    RegisterComponents<DropBehaviour>();
+    RegisterComponents<DropChestBehaviour>();
+    RegisterComponents<DropItemPickup>();
+    RegisterComponents<WeaponPickupNotifier>();
+
+    RegisterComponents<ItemLayout>();
+    RegisterComponents<PauseSelector>();
+    RegisterComponents<PlagueMutationAlert>();
+    RegisterComponents<StatSelector>();
+    RegisterComponents<StatsShow>();
+    RegisterComponents<UIItemGrid>();
 
     RegisterComponents<ButtonShopHandler>();
     RegisterComponents<ItemSelectable>();

@@ -3,6 +3,7 @@
 #include "core/run/WaveHandler.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "playtest/Playthrough.h"
@@ -35,11 +36,19 @@ void ReachShop(Playthrough& game) {
     while (!ItemSelection::instance->shopOpened) game.RunFrame();
 }
 
+void ReachFoundItem(Playthrough& game) {
+    game.EnterWave();
+    DropItemPickup::instance->itemFound = 3;
+    WaveHandler::instance->ApplyKill(WaveHandler::instance->Level().waveTime);
+    while (!DropItemPickup::instance->opened) game.RunFrame();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
+    {"found item", ReachFoundItem},
     {"shop", ReachShop},
     {"boss", [](Playthrough& game) { game.EnterWave({.wave = WaveHandler::bossWave}); }},
     {"end screen", ReachEndScreen},

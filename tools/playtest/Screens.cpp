@@ -61,6 +61,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographLevels(studio);
     PhotographEnemies(studio);
     PhotographEndings(studio);
+    PhotographDrops(studio);
     PhotographHud(studio);
     PhotographShop(studio);
     PhotographTransitions(studio);

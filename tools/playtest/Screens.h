@@ -46,6 +46,7 @@ void PhotographHub(const Studio& studio);
 void PhotographLevels(const Studio& studio);
 void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);
+void PhotographDrops(const Studio& studio);
 void PhotographHud(const Studio& studio);
 void PhotographShop(const Studio& studio);
 void PhotographTransitions(const Studio& studio);

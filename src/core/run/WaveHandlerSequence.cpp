@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlaySoundGlobal.h"
 #include "core/Spawn.h"
+#include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
 #include "core/presentation/PostProcessingColorChanger.h"
@@ -22,6 +23,8 @@
 #include "engine/scene/Template.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/drops/DropChestBehaviour.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSpawner.h"
@@ -31,6 +34,27 @@ namespace {
 constexpr float spawnCircleSeconds = 1.3f;  // from when it is drawn until someone comes or goes by it
 constexpr Vec2 arrivalVelocity{0, 2};
 constexpr float leastShareOfKillsPaid = 0.8f;
+
+Sequence OpenFoundItems() {
+    DropItemPickup& popUp = *DropItemPickup::instance;
+    while (popUp.itemFound >= 1) {
+        if (!popUp.opened) popUp.Open();
+        co_await NextFrame();
+    }
+}
+
+Sequence DeliverArsenal() {
+    constexpr int boxes = 3;
+    constexpr float scatter = 2;
+    if (std::exchange(Stats::instance->arsenalMaw, 0) <= 0) co_return;
+    for (int i = 0; i < boxes; ++i) {
+        co_await Seconds(0.3f);
+        const Vec2 offset = Vec2{0, 1} + scatter * Random::InsideUnitCircle();
+        const Vec2 place = FloatingDrop::Scatter(Player::instance->Position(), offset);
+        SpawnPooled(*Spawnables::instance->boxDrop, place).Get<DropChestBehaviour>()->ForceWeapon();
+    }
+    co_await Seconds(5);
+}
 
 /// It ends with the last shop still open, which holds up the rest of the wave by stopping time.
 Sequence OpenShops() {
@@ -146,6 +170,8 @@ Sequence WaveHandler::HandOff() {
 }
 
 Sequence WaveHandler::AfterNormalWave() {
+    co_await OpenFoundItems();
+    co_await DeliverArsenal();
     co_await AwaitDialogueEnd(Seconds(2));
     co_await OpenShops();
 }

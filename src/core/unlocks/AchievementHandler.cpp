@@ -29,6 +29,8 @@ void AchievementHandler::Describe(Schema<AchievementHandler>& schema) {
     schema.Field("cinderViper", &AchievementHandler::cinderViper).Required();
     schema.Field("wolf", &AchievementHandler::wolf).Required();
     schema.Field("ostrich", &AchievementHandler::ostrich).Required();
+    schema.Field("condor", &AchievementHandler::condor).Required();
+    schema.Field("squid", &AchievementHandler::squid).Required();
     schema.Field("horse", &AchievementHandler::horse).Required();
     schema.Field("shark", &AchievementHandler::shark).Required();
     schema.Field("cat", &AchievementHandler::cat).Required();

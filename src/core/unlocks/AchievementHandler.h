@@ -31,6 +31,8 @@ public:
     const UnlockableSO* cinderViper = nullptr;
     const UnlockableSO* wolf = nullptr;
     const UnlockableSO* ostrich = nullptr;
+    const UnlockableSO* condor = nullptr;
+    const UnlockableSO* squid = nullptr;
     const UnlockableSO* horse = nullptr;
     const UnlockableSO* shark = nullptr;
     const UnlockableSO* cat = nullptr;

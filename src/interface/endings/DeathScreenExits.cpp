@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
@@ -89,6 +90,7 @@ Sequence DeathScreen::ResetRun() {
     SimpleGlobalColor::ResetStandard(fogResetSeconds);
     ResetWaves(*WaveHandler::instance);
     ResetShop(*ItemSelection::instance);
+    DropItemPickup::instance->rolledPreferredWeapon = false;
     GameManager::instance->musicPlayer->clip = nullptr;
     DifficultyHandler::instance->ResetEverything();
     ClearArena(*WaveHandler::instance);

@@ -18,6 +18,7 @@ public:
     Ref<SceneObject> placeHolder;  // each icon is a copy of this
     Ref<SceneObject> group;
     Ref<SceneObject> bulletGroup;
+    Vec2 room;  // for the items, whose icons shrink as they fill it
 
     static void Describe(Schema<ItemLayout>& schema);
 
@@ -30,4 +31,5 @@ private:
     void OnCreate() override { instance = this; }
 
     Image& AddIcon(const ItemSO& item, SceneObject& strip) const;
+    void FitItems() const;
 };

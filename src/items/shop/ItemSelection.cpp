@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "input/InputManager.h"
+#include "items/displays/StatsShow.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ShopButtons.h"
 #include "items/shop/ShopCarousel.h"
@@ -51,6 +52,8 @@ void ItemSelection::Describe(Schema<ItemSelection>& schema) {
     schema.Field("gemIcon", &ItemSelection::gemIcon).Required();
     schema.Field("bulletIcon", &ItemSelection::bulletIcon).Required();
     schema.Field("anim", &ItemSelection::anim).Required();
+    schema.Field("statSheet", &ItemSelection::statSheet).Required();
+    schema.Method("ShowStats", &ItemSelection::ShowStats);
     schema.Method("AddItem", &ItemSelection::AddItem);
     schema.Method("StopItemShop", &ItemSelection::StopItemShop);
     schema.Method("CallClose", &ItemSelection::CallClose);
@@ -68,6 +71,14 @@ void ItemSelection::OnCreate() {
 void ItemSelection::OnFrame() {
     inputTimer -= Time::UnscaledDelta();
     if (inputTimer <= 0 && TakesInput()) ReadInput();
+}
+
+bool ItemSelection::TakesInput() const {
+    return shopOpened && !playingRollAnimation && !statSheet->box->IsActive();
+}
+
+void ItemSelection::ShowStats() {
+    if (TakesInput()) statSheet->ShowBox(true);
 }
 
 void ItemSelection::ReadInput() {

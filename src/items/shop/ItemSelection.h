@@ -7,6 +7,7 @@ class Animator;
 class ItemSelectable;
 class Label;
 class ShopCarousel;
+class StatsShow;
 
 /// The shop between waves, which sells items for gems or bullet upgrades for found bullets.
 /// It also gives every item its effect, wherever the item came from.
@@ -37,6 +38,7 @@ public:
     const Sprite* gemIcon = nullptr;
     const Sprite* bulletIcon = nullptr;
     Ref<Animator> anim;
+    Ref<StatsShow> statSheet;
 
     // This visit
     bool shopOpened = false;
@@ -57,8 +59,8 @@ public:
     void CloseShop(bool resetLevelUp);
     /// Plays the closing clip, whose end closes the shop.
     void StartClosing();
-    /// Open, and neither arriving, rerolling nor leaving.
-    bool TakesInput() const { return shopOpened && !playingRollAnimation; }
+    /// Open, and neither arriving, rerolling, leaving nor under the stat sheet.
+    bool TakesInput() const;
 
     /// Draws new offers.
     void Roll();
@@ -88,6 +90,7 @@ private:
 
     void Open(CurrentShopType type);
     void StopItemShop();
+    void ShowStats();
     void CallClose() { CloseShop(true); }
     void ReadInput();
     void PlayAndWait(std::string_view clip);

@@ -8,6 +8,7 @@
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/displays/ItemLayout.h"
 #include "items/shop/ItemEffects.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
@@ -61,8 +62,12 @@ void ItemSelection::AddItem() {
 
     const ItemSO& item = *offer.reference;
     offer.Sell();
-    if (item.isBullet) ApplyBulletEffects(item);
+    if (item.isBullet) {
+        ApplyBulletEffects(item);
+        ItemLayout::instance->AddBullet(item);
+    }
     DeathScreen::instance->items.push_back(&item);
+    ItemLayout::instance->AddItem(item);
     buildPool.insert(buildPool.end(), item.buildPull.begin(), item.buildPull.end());
     AddItemFunction(item, &offer);
 }

@@ -115,7 +115,8 @@ void LockHandler::LockMe() {
 }
 
 void LockHandler::OnFrame() {
-    const bool isHighlighted = ItemSelection::instance->currentSelected == myItem;
+    const ItemSelection& shop = *ItemSelection::instance;
+    const bool isHighlighted = shop.TakesInput() && shop.currentSelected == myItem;
     if (isHighlighted && InputManager::Instance->CheckKeyDown(GameAction::ViralShot)) LockMe();
 }
 

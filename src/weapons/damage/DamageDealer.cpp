@@ -176,6 +176,7 @@ void DamageDealer::FinishBullet(const Hit& hit) {
     if (hit.enemy && bullet->canPierce) {
         bullet->OnHit(*hit.enemy);
         if (canShatter) bullet->Shatter();
+        ShedHearts();
         if (canMortar) bullet->Mortar();
     }
     if (Random::Value() < soulReaperChance) SpawnPooled(*Spawnables::instance->soulReaperSoul, Position());

@@ -113,6 +113,7 @@ private:
     // DamageDealerEffects.cpp
     void ReapRewards() const;
     void AfterEnemyHit(const Hit& hit);
+    void ShedHearts() const;
     void StealLife() const;
     void Stun(Enemy& enemy) const;
     void Claw(const Enemy& enemy) const;

@@ -10,8 +10,11 @@
 #include "interface/hud/CooldownShow.h"
 #include "interface/hud/DamageIndicator.h"
 #include "items/pickups/GemHandler.h"
+#include "player/MaskNames.h"
 #include "player/Player.h"
+#include "player/PlayerSO.h"
 #include "weapons/damage/DamageDealer.h"
+#include "weapons/projectiles/Bullet.h"
 
 namespace {
 
@@ -74,6 +77,18 @@ void DamageDealer::AfterEnemyHit(const Hit& hit) {
     Claw(enemy);
     Execute(enemy);
     Devour(enemy);
+}
+
+void DamageDealer::ShedHearts() const {
+    constexpr float innateChance = 0.06f;
+    const auto roll = [this](ptrdiff_t times, float chance) {
+        for (; times > 0; --times) {
+            if (Random::Value() <= chance) bullet->SpawnHeart();
+        }
+    };
+    roll(Stats::instance->formaldehydeHeart, Stats::instance->foundHearts);
+    if (Player::instance->character->maskName == MaskNames::condor) roll(1, innateChance);
+    roll(std::ranges::count(dotType, DotDamage::DotType::HeartOnHit), innateChance);
 }
 
 void DamageDealer::StealLife() const {

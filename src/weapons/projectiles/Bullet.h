@@ -104,6 +104,7 @@ public:
     /// Once for each enemy hit, after the damage. It may end the bullet.
     void OnHit(Enemy& enemy);
     void Shatter();
+    void SpawnHeart() const;
     void Mortar();
     /// Last for each contact that begins: ground bounces the bullet or ends it.
     void Touch(Collider& other);

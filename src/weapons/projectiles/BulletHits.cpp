@@ -10,6 +10,7 @@
 #include "enemies/ProceduralCorpse.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "items/drops/DropBehaviour.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
@@ -119,6 +120,10 @@ void Bullet::Shatter() {
         splinter.piercingCount = piercingCount;
         if (splinter.damageDealer) splinter.damageDealer->canShatter = false;
     }
+}
+
+void Bullet::SpawnHeart() const {
+    DropBehaviour::SpawnHeart(Position());
 }
 
 void Bullet::Mortar() {

@@ -9,9 +9,11 @@
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/displays/StatsShow.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "playtest/bot/Goals.h"
+#include "playtest/bot/Loot.h"
 #include "playtest/bot/Shopping.h"
 
 namespace {
@@ -55,6 +57,7 @@ bool Bot::LeaveEndScreen() {
 
 bool Bot::Shop() {
     const ItemSelection& shop = *ItemSelection::instance;
+    if (shop.statSheet->box->IsActive()) hands.Tap(GameAction::Reload);
     if (shop.TakesInput()) hands.Tap(NextPressInShop(shop));
     return shop.shopOpened;
 }
@@ -76,6 +79,7 @@ bool Bot::LeaveHub() {
 bool Bot::Fight() {
     const WaveHandler& director = *WaveHandler::instance;
     if (!director.thisStage || !CanSteer() || director.thePile) return false;
+    if (IsAtWantedGun()) hands.Tap(GameAction::Interact);
     footwork.Pursue(CostsInFight, *director.thisStage, hands);
     return true;
 }

@@ -6,18 +6,21 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "items/pickups/GemHandler.h"
+#include "playtest/bot/Loot.h"
 #include "weapons/gun/Weapon.h"
 
 namespace {
 
 constexpr float costPerUnitAway = 1;  // dearer than any detour, so that the bot goes all the way
 constexpr float costWithoutGem = 1.2f;
+constexpr float costWithoutLoot = 4;
 constexpr float costWithoutShot = 5;
 constexpr float costPerUnitOutOfRange = 0.3f;
 constexpr float costPerUnitTooClose = 0.8f;
 constexpr float comfortableDistance = 3;
 constexpr float usedShareOfRange = 0.9f;
-constexpr Vec2 gemReach{0.6f, 3.2f};  // sideways, and up with a jump
+constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
+constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
 float CostOfAim(Vec2 place) {
     const float range = Weapon::instance->Range() * usedShareOfRange;
@@ -34,10 +37,10 @@ float CostOfAim(Vec2 place) {
     return std::isinf(best) ? 0 : best + crowding;
 }
 
-bool HasGem(Vec2 place, std::span<const Vec2> gems) {
-    return std::ranges::any_of(gems, [&](Vec2 gem) {
-        const Vec2 offset = gem - place;
-        return std::abs(offset.x) < gemReach.x && offset.y > -1 && offset.y < gemReach.y &&
+bool Reaches(Vec2 place, Vec2 reach, std::span<const Vec2> things) {
+    return std::ranges::any_of(things, [&](Vec2 thing) {
+        const Vec2 offset = thing - place;
+        return std::abs(offset.x) < reach.x && offset.y > -1 && offset.y < reach.y &&
                !Physics::Raycast(place, offset, std::max(offset.y - 1, 0.0f), Layers::ground);
     });
 }
@@ -53,13 +56,16 @@ std::vector<float> CostsOfReaching(std::span<const Vec2> footholds, Vec2 destina
 std::vector<float> CostsInFight(std::span<const Vec2> footholds) {
     std::vector<Vec2> gems;
     for (const GemHandler& gem : FindAll<GemHandler>()) gems.push_back(gem.Position());
+    const std::vector<Vec2> loot = WantedLoot();
 
     // A gem is worth a short run in a fight, and any run in a lull.
     const float greed = WaveHandler::instance->enemies.empty() ? costWithoutShot : costWithoutGem;
     std::vector<float> costs;
     for (const Vec2 place : footholds) {
         const float aim = CostOfAim(place);
-        costs.push_back(HasGem(place, gems) ? std::min(aim, greed / 2) : aim + greed);
+        float cost = Reaches(place, gemReach, gems) ? std::min(aim, greed / 2) : aim + greed;
+        if (!loot.empty()) cost = Reaches(place, lootReach, loot) ? 0 : cost + costWithoutLoot;
+        costs.push_back(cost);
     }
     return costs;
 }

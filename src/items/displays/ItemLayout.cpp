@@ -1,0 +1,53 @@
+#include "items/displays/ItemLayout.h"
+
+#include "engine/content/Schema.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "items/ItemSO.h"
+#include "items/displays/IconScale.h"
+
+void ItemLayout::Describe(Schema<ItemLayout>& schema) {
+    schema.Field("placeHolder", &ItemLayout::placeHolder).Required();
+    schema.Field("group", &ItemLayout::group).Required();
+    schema.Field("bulletGroup", &ItemLayout::bulletGroup).Required();
+    schema.Field("room", &ItemLayout::room);
+}
+
+void ItemLayout::AddItem(const ItemSO& item) {
+    addedItems.push_back(&item);
+    addedItemsImg.emplace_back(&AddIcon(item, *group));
+    FitItems();
+}
+
+void ItemLayout::AddBullet(const ItemSO& upgrade) {
+    addedBullets.push_back(&upgrade);
+    addedBulletsImg.emplace_back(&AddIcon(upgrade, *bulletGroup));
+}
+
+void ItemLayout::RemoveBullet(const ItemSO& upgrade) {
+    const auto found = std::ranges::find(addedBullets, &upgrade);
+    if (found == addedBullets.end()) return;
+    const auto icon = addedBulletsImg.begin() + (found - addedBullets.begin());
+    Destroy((*icon)->Object());
+    addedBulletsImg.erase(icon);
+    addedBullets.erase(found);
+}
+
+Image& ItemLayout::AddIcon(const ItemSO& item, SceneObject& strip) const {
+    Image& icon = *Instantiate(*placeHolder, &strip).Get<Image>();
+    icon.sprite = item.itemImage;
+    icon.Object().SetActive(true);
+    return icon;
+}
+
+void ItemLayout::FitItems() const {
+    const Vec2 cell = placeHolder->Get<Box>()->size;
+    const float scale = IconScale(addedItems.size(), cell, room);
+    const int columns = static_cast<int>(room.x / (cell.x * scale));
+    group->Get<Layout>()->columns = std::min(columns, static_cast<int>(addedItems.size()));
+    for (const Ref<Image>& icon : addedItemsImg) {
+        icon->scale = scale;
+        icon->Get<Box>()->size = cell * scale;
+    }
+}
