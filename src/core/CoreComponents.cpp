@@ -21,6 +21,8 @@
 #include "core/presentation/PostProcessingColorChanger.h"
 #include "core/presentation/SimpleGlobalColor.h"
 #include "core/presentation/TextEffects.h"
+#include "core/route/MapHandler.h"
+#include "core/route/MapSelector.h"
 #include "core/run/CoffinHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/EnemySpawner.h"
@@ -54,6 +56,8 @@ void RegisterRun() {
     RegisterComponents<DifficultyHandler>();
     RegisterComponents<EnemySpawner>();
     RegisterComponents<GoToWaves>();
+    RegisterComponents<MapHandler>();
+    RegisterComponents<MapSelector>();
     RegisterComponents<OnRestartDestroy>();
     RegisterComponents<SpawnPointBehaviour>();
     RegisterComponents<Wave>();

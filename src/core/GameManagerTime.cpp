@@ -4,6 +4,7 @@
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
+#include "items/upgrades/MutationHandler.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct TimeHolder {
 /// The first that is open decides how time goes on after a hit-stop.
 constexpr TimeHolder timeHolders[] = {
     {[] { return ItemSelection::instance && ItemSelection::instance->shopOpened; }, 0},
+    {[] { return MutationHandler::instance && MutationHandler::instance->folder->IsActive(); }, 0},
     {[] { return DeathScreen::instance && DeathScreen::instance->folder->IsActive(); }, 0},
     {[] { return VicotryScreenHandler::instance && VicotryScreenHandler::instance->talking; }, 0.01f},
     {[] { return DropItemPickup::instance && DropItemPickup::instance->opened; }, DropItemPickup::timeScale},

@@ -7,6 +7,7 @@
 #include "core/Stats.h"
 #include "core/TickSystem.h"
 #include "core/presentation/SimpleGlobalColor.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/DestinationHandler.h"
@@ -35,6 +36,7 @@ constexpr float eliteChance = 0.03f;
 constexpr float eliteBossChance = 0.005f;
 constexpr float eliteSize = 1.3f;
 constexpr float eliteHealthFactor = 1.5f;
+constexpr float routeHealthFactor = 2;
 
 constexpr float hardEliteChance = 0.02f;
 constexpr float hardHealthFactor = 1.33f;
@@ -136,6 +138,7 @@ void Enemy::ScaleHealth() {
                                      static_cast<float>(WaveHandler::instance->currentLevel));
     if (!IsBoss()) health *= ordinaryHealthFactor;
     if (isElite) health *= eliteHealthFactor;
+    if (MapHandler::IsOn(MapHandler::MapType::enemies)) health *= routeHealthFactor;
     if (IsHard()) health *= hardHealthFactor;
     unscaledHP = reference->hp;
     hp = hpMax = health > 0 ? health : leastHealth;

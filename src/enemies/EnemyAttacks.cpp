@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/route/MapHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Clip.h"
 #include "engine/base/Random.h"
@@ -16,6 +17,7 @@ constexpr float restSpread = 0.2f;  // either way
 constexpr float shortestRest = 0.3f;
 constexpr float restAfterSpecial = 2;
 constexpr float smokedRestFactor = 2;
+constexpr float routeRestFactor = 0.8f;
 constexpr float buffedRestFactor = 0.5f;
 constexpr float hardRestFactor = 0.8f;
 
@@ -70,7 +72,8 @@ void Enemy::EndAttack() {
 }
 
 float Enemy::RestAfterAttack() const {
-    const float usual = reference->fatigue - reference->fatigueReduxPerLevel * EnemyLevel();
+    float usual = reference->fatigue - reference->fatigueReduxPerLevel * EnemyLevel();
+    if (MapHandler::IsOn(MapHandler::MapType::treasure)) usual *= routeRestFactor;
     float rest = std::max(Random::Range(1 - restSpread, 1 + restSpread) * usual, shortestRest);
     if (status.isSmokeScreened) rest *= smokedRestFactor;
     if (state == State::Special) rest = restAfterSpecial;

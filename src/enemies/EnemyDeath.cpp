@@ -3,6 +3,7 @@
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
@@ -36,6 +37,7 @@ constexpr int burntBossesForDragon = 3;
 constexpr float baseGemFactor = 1.2f;
 constexpr float bossGemFactor = 1.35f;
 constexpr float luckyGemFactor = 1.25f;
+constexpr float routeGemFactor = 1.2f;
 constexpr float eliteGemFactor = 2;
 constexpr float comboGemFactor = 1.5f;
 
@@ -50,6 +52,7 @@ constexpr float veryFleshyHealth = 6;
 
 constexpr float survivorHealing = 0.33f;  // of another boss's health
 constexpr float bossProgress = 300;
+constexpr float routeProgress = 0.5f;
 constexpr float arsenalMawSlowing = 0.5f;
 
 void Unlock(const UnlockableSO* unlockable) {
@@ -158,6 +161,7 @@ float Enemy::GemValue() const {
     if (IsBoss()) value *= bossGemFactor;
     value *= baseGemFactor;
     if (Random::Value() <= Stats::instance->luckMulti) value *= luckyGemFactor;
+    if (MapHandler::IsOn(MapHandler::MapType::gem)) value *= routeGemFactor;
     if (isElite) value *= eliteGemFactor;
     if (Preferences::GetInt(SaveKeys::combo) >= 1 &&
         Random::Value() <= Combo::instance->combo / certainCombo) {
@@ -229,6 +233,7 @@ void Enemy::AddKillProgress() const {
     } else if (IsBoss() && !reference->secondPhaseReference) {
         waves.waveTimer += bossProgress;
     }
+    if (MapHandler::IsOn(MapHandler::MapType::enemies)) waves.waveTimer += routeProgress;
     if (Stats::instance->arsenalMaw > 0) waves.waveTimer -= arsenalMawSlowing;
 }
 

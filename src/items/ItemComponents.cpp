@@ -19,6 +19,12 @@
 #include "items/shop/ItemSelection.h"
 #include "items/shop/ShopButtons.h"
 #include "items/shop/ShopCarousel.h"
+#include "items/upgrades/BulletRound.h"
+#include "items/upgrades/BulletShow.h"
+#include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
+#include "items/upgrades/ReplaceMenu.h"
+#include "items/upgrades/ReplaceSelector.h"
 
 void RegisterItemComponents() {
     RegisterRecords<ItemSO>();
@@ -43,6 +49,13 @@ void RegisterItemComponents() {
     RegisterComponents<RerollHandler>();
     RegisterComponents<ShopCarousel>();
     RegisterComponents<ShopContinueHandler>();
+
+    RegisterComponents<BulletRound>();
+    RegisterComponents<BulletShow>();
+    RegisterComponents<MutationHandler>();
+    RegisterComponents<MutationSelector>();
+    RegisterComponents<ReplaceMenu>();
+    RegisterComponents<ReplaceSelector>();
 
     RegisterComponents<GemCounter>();
     RegisterComponents<GemHandler>();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/EnemyBatch.h"
 #include "core/run/EnemySpawner.h"
@@ -15,6 +16,7 @@
 #include "interface/SaveKeys.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/shop/ItemSelection.h"
+#include "items/upgrades/MutationHandler.h"
 #include "support/TestGame.h"
 #include "weapons/gun/Weapon.h"
 
@@ -203,7 +205,12 @@ TEST(WaveHandler, WaitsForTheBossAndItsCompanionAndThenOpensTheNextLevel) {
     EXPECT_FALSE(Player::instance->stopAllMovement);
 
     game.KillAll();
-    ASSERT_TRUE(game.RunUntil([&] { return game.director.currentWave == 0; }, 15));
+    ASSERT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, 15));
+    game.RunSeconds(2);
+    EXPECT_EQ(Fader::instance->Cover(), 1);
+    EXPECT_EQ(game.director.currentWave, bossWave);
+    MutationHandler::instance->CloseMutationMenu();
+    ASSERT_TRUE(game.RunUntil([&] { return game.director.currentWave == 0; }));
     EXPECT_EQ(game.director.currentLevel, 0);
     EXPECT_EQ(DifficultyHandler::instance->currentEnemyLevel, 3);
     EXPECT_FALSE(Player::instance->graphic->IsActive());
@@ -214,6 +221,25 @@ TEST(WaveHandler, WaitsForTheBossAndItsCompanionAndThenOpensTheNextLevel) {
     EXPECT_EQ(Fader::instance->Cover(), 0);
     EXPECT_EQ(Fader::instance->levelName->text, game.director.currentStage->stageName);
     EXPECT_TRUE(Player::instance->isGrounded && Player::instance->graphic->IsActive());
+}
+
+TEST(WaveHandler, SendsLargerBatchesOnAGemRouteAndHalfAsManyOnAnEnemiesRoute) {
+    WaveGame game;
+    game.level.maxEnemies = 9;
+    game.level.enemiesPerSpawn = 2;
+    game.SetSizes({1, 2});
+    MapHandler::instance->currentType = MapHandler::MapType::enemies;
+    game.EnterWave();
+    game.AwaitEnemies(1);
+    EXPECT_EQ(game.director.maxEnemiesPerWave, 4);
+
+    game.director.StopAllSequences();
+    game.KillAll();
+    game.director.maxEnemiesPerWave = 9;
+    EXPECT_EQ(game.RunBatch(3).size(), 1);
+    EXPECT_EQ(game.RunBatch(4).size(), 0);
+    MapHandler::instance->currentType = MapHandler::MapType::gem;
+    EXPECT_EQ(game.RunBatch(4).size(), 2);
 }
 
 TEST(WaveHandler, HoldsTheLastBossAtTheGateAndEndsTheRunWithItsDeath) {

@@ -149,7 +149,7 @@ TEST(BulletUpgrades, ATierBringsThoseBelowItAndTheAxolotlTakesItTwice) {
     TestGame game({.preferences = {{SaveKeys::pickedupMutations, 38}}});
     const Weapon& gun = *Weapon::instance;
     const ItemSO& third = game.Find<ItemSO>("heavy_slug_3");
-    ItemSelection::ApplyBulletEffects(third);
+    ItemSelection::instance->ApplyBulletEffects(third);
     EXPECT_FLOAT_EQ(gun.damageBoost, 1.9f);
     EXPECT_THAT(gun.appliedBullets, testing::ElementsAre(&third));
     EXPECT_FALSE(AchievementHandler::instance->axolotl->IsUnlocked());
@@ -157,7 +157,7 @@ TEST(BulletUpgrades, ATierBringsThoseBelowItAndTheAxolotlTakesItTwice) {
     PlayerSO axolotl;
     axolotl.maskName = MaskNames::axolotl;
     Player::instance->character = &axolotl;
-    ItemSelection::ApplyBulletEffects(game.Find<ItemSO>("heavy_slug_1"));
+    ItemSelection::instance->ApplyBulletEffects(game.Find<ItemSO>("heavy_slug_1"));
     EXPECT_FLOAT_EQ(gun.damageBoost, 2.4f);
     EXPECT_EQ(gun.appliedBullets.size(), 3u);
     EXPECT_EQ(gun.occupiedSlots, 2);

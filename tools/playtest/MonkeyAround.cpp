@@ -5,6 +5,7 @@
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
+#include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
 #include "playtest/Playthrough.h"
 #include "playtest/bot/Monkey.h"
@@ -43,6 +44,19 @@ void ReachFoundItem(Playthrough& game) {
     while (!DropItemPickup::instance->opened) game.RunFrame();
 }
 
+void ReachBulletShop(Playthrough& game) {
+    game.EnterWave();
+    ItemSelection& shop = *ItemSelection::instance;
+    for (int copy = 0; copy < 4; ++copy) shop.ApplyBulletEffects(*shop.rarePull.front());
+    Player::instance->pickedUpBullets = 20;
+    shop.OpenBulletShop();
+}
+
+void ReachMutations(Playthrough& game) {
+    game.EnterWave();
+    MutationHandler::instance->OpenMutationMenu();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
@@ -50,6 +64,8 @@ constexpr Start starts[] = {
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
     {"found item", ReachFoundItem},
     {"shop", ReachShop},
+    {"bullet shop", ReachBulletShop},
+    {"mutations", ReachMutations},
     {"boss", [](Playthrough& game) { game.EnterWave({.wave = WaveHandler::bossWave}); }},
     {"end screen", ReachEndScreen},
     {"ending", ReachEnding},

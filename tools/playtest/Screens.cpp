@@ -64,6 +64,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographDrops(studio);
     PhotographHud(studio);
     PhotographShop(studio);
+    PhotographUpgrades(studio);
     PhotographTransitions(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

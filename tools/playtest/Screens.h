@@ -49,6 +49,7 @@ void PhotographEndings(const Studio& studio);
 void PhotographDrops(const Studio& studio);
 void PhotographHud(const Studio& studio);
 void PhotographShop(const Studio& studio);
+void PhotographUpgrades(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
 void PhotographGun(const Studio& studio);
 void PhotographEffects(const Studio& studio);

@@ -2,6 +2,7 @@
 
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/LevelSO.h"
 #include "core/run/SpawnPointBehaviour.h"
@@ -40,7 +41,8 @@ void PickFrom(const std::vector<const Template*>& list, const Template*& choice)
 EnemyBatch::EnemyBatch(WaveHandler& director) : director(director), level(director.Level()) {
     ChooseAnchor();
     RollSize();
-    enemiesMax = director.maxEnemiesPerWave;
+    const bool isHalved = MapHandler::IsOn(MapHandler::MapType::enemies) && !director.IsBossWave();
+    enemiesMax = isHalved ? level.maxEnemies / 2 : director.maxEnemiesPerWave;
     if (director.isTheShipGameMode) director.maxEnemiesPerWave = director.shipWaveLevel * 3 + 3;
 }
 
@@ -62,6 +64,7 @@ void EnemyBatch::RollSize() {
     }
     const Vec2 sizes = kind ? level.*kind->sizes : Vec2{1, static_cast<float>(level.enemiesPerSpawn)};
     toSpawnEnemies = Random::Range(static_cast<int>(sizes.x), static_cast<int>(sizes.y));
+    if (MapHandler::IsOn(MapHandler::MapType::gem)) ++toSpawnEnemies;
 
     toSpawnEnemies = std::min(toSpawnEnemies, director.maxEnemiesPerWave - director.currentEnemies);
     if (director.IsBossWave()) toSpawnEnemies = 1;

@@ -8,6 +8,7 @@
 #include "core/presentation/Fader.h"
 #include "core/presentation/PostProcessingColorChanger.h"
 #include "core/presentation/SimpleGlobalColor.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/EnemyBatch.h"
 #include "core/run/LevelSO.h"
@@ -26,6 +27,7 @@
 #include "items/drops/DropChestBehaviour.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
+#include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
 #include "player/PlayerSpawner.h"
 
@@ -129,7 +131,9 @@ Sequence WaveHandler::Fight() {
 }
 
 void WaveHandler::SetUpWave() {
-    maxEnemiesPerWave = IsBossWave() ? 1 : Level().maxEnemies;
+    const int cap =
+        MapHandler::IsOn(MapHandler::MapType::enemies) ? Level().maxEnemies / 2 : Level().maxEnemies;
+    maxEnemiesPerWave = IsBossWave() ? 1 : cap;
     PutEnemiesAway();
     currentEnemies = 0;
 }
@@ -188,6 +192,8 @@ Sequence WaveHandler::AfterBoss() {
     Fader::instance->StartFade(false, false, true);
     movingOnNewLevel = true;
     co_await Seconds(0.75f);
+    co_await OpenFoundItems();
+    MutationHandler::instance->OpenMutationMenu();
 }
 
 Sequence WaveHandler::LiftPlayerOut() {

@@ -2,6 +2,7 @@
 #include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/SimpleGlobalColor.h"
+#include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/OnRestartDestroy.h"
 #include "core/run/WaveHandler.h"
@@ -90,6 +91,7 @@ Sequence DeathScreen::ResetRun() {
     SimpleGlobalColor::ResetStandard(fogResetSeconds);
     ResetWaves(*WaveHandler::instance);
     ResetShop(*ItemSelection::instance);
+    MapHandler::instance->ResetMapSelectors();
     DropItemPickup::instance->rolledPreferredWeapon = false;
     GameManager::instance->musicPlayer->clip = nullptr;
     DifficultyHandler::instance->ResetEverything();

@@ -13,6 +13,8 @@
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ShopButtons.h"
 #include "items/shop/ShopCarousel.h"
+#include "items/upgrades/BulletRound.h"
+#include "items/upgrades/ReplaceMenu.h"
 #include "player/Player.h"
 
 namespace {
@@ -40,6 +42,7 @@ void ItemSelection::Describe(Schema<ItemSelection>& schema) {
     schema.Field("epicPull", &ItemSelection::epicPull).Required();
     schema.Field("extraItems", &ItemSelection::extraItems);
     schema.Field("menuFolder", &ItemSelection::menuFolder).Required();
+    schema.Field("bulletApplyingFolder", &ItemSelection::bulletApplyingFolder).Required();
     schema.Field("itemSelectables", &ItemSelection::itemSelectables).Required();
     schema.Field("carousel", &ItemSelection::carousel).Required();
     schema.Field("itemShopParts", &ItemSelection::itemShopParts);
@@ -74,7 +77,7 @@ void ItemSelection::OnFrame() {
 }
 
 bool ItemSelection::TakesInput() const {
-    return shopOpened && !playingRollAnimation && !statSheet->box->IsActive();
+    return shopOpened && !playingRollAnimation && !IsCovered();
 }
 
 void ItemSelection::ShowStats() {
@@ -113,6 +116,17 @@ void ItemSelection::Open(CurrentShopType type) {
     for (const Ref<SceneObject>& part : bulletShopParts) part->SetActive(type == CurrentShopType::Bullet);
     RerollHandler::instance->rerollCount = 0;
     Roll();
+}
+
+void ItemSelection::OpenBulletRound(bool show, bool closeShop) {
+    bulletApplyingFolder->SetActive(show);
+    if (show) BulletRound::instance->SpinIn();
+    if (closeShop) CloseShop(false);
+}
+
+bool ItemSelection::IsCovered() const {
+    return statSheet->box->IsActive() || bulletApplyingFolder->IsActive() ||
+           (ReplaceMenu::instance && ReplaceMenu::instance->opened);
 }
 
 void ItemSelection::Roll() {

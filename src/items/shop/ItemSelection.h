@@ -26,6 +26,7 @@ public:
 
     // The screen
     Ref<SceneObject> menuFolder;
+    Ref<SceneObject> bulletApplyingFolder;             // the round menu
     std::vector<Ref<ItemSelectable>> itemSelectables;  // from left to right
     Ref<ShopCarousel> carousel;
     std::vector<Ref<SceneObject>> itemShopParts;  // what shows in only one of the two shops
@@ -59,7 +60,10 @@ public:
     void CloseShop(bool resetLevelUp);
     /// Plays the closing clip, whose end closes the shop.
     void StartClosing();
-    /// Open, and neither arriving, rerolling, leaving nor under the stat sheet.
+    void OpenBulletRound(bool show, bool closeShop);
+    /// The stat sheet, the replace menu or the round menu lies over it.
+    bool IsCovered() const;
+    /// Open, and neither arriving, rerolling, leaving nor covered.
     bool TakesInput() const;
 
     /// Draws new offers.
@@ -73,8 +77,10 @@ public:
 
     /// Gives the item's effect; the caller lists it as owned. `offer` is the slot that sold it, if any.
     void AddItemFunction(const ItemSO& myItem, ItemSelectable* offer = nullptr);
-    /// Puts the upgrade on the gun, with the tiers below it.
-    static void ApplyBulletEffects(const ItemSO& upgrade);
+    /// Takes a new upgrade: puts it on the gun, counts it, and doubles it for the axolotl.
+    void ApplyBulletEffects(const ItemSO& upgrade);
+    void ApplyBulletWithPreviousTiers(const ItemSO& upgrade);
+    void RemoveBulletAndPreviousTiers(const ItemSO& upgrade);
 
     const Sprite* StarOf(ItemSO::Rarity rarity) const;
     /// Turns tokens such as "#HEALTH" into inline icons.
@@ -97,5 +103,6 @@ private:
     void DrawItems();
     void DrawBullets();
 
-    float inputTimer = 0;  // real seconds until the next input is read
+    std::vector<const ItemSO*> doubles;  // the axolotl's copies, which came without a slot or lower tiers
+    float inputTimer = 0;                // real seconds until the next input is read
 };

@@ -1,6 +1,7 @@
 // How the shop chooses what to offer.
 
 #include "core/Stats.h"
+#include "core/route/MapHandler.h"
 #include "engine/base/Random.h"
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
@@ -14,8 +15,9 @@ using Build = std::vector<ItemSO::BuildType>;
 using Rarity = ItemSO::Rarity;
 
 Rarity RollRarity() {
-    constexpr float leastEpicChance = 0.05f;
-    constexpr float leastRareChance = 0.2f;  // or better
+    const bool isTreasure = MapHandler::IsOn(MapHandler::MapType::treasure);
+    const float leastEpicChance = isTreasure ? 0.08f : 0.05f;
+    const float leastRareChance = isTreasure ? 0.27f : 0.2f;  // or better
     const float luck = Stats::instance->luckMulti;
     const float roll = Random::Value();
     if (roll <= luck / 3 + leastEpicChance) return Rarity::Epic;

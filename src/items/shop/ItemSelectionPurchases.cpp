@@ -42,9 +42,10 @@ void UnlockEarnedMasks() {
     }
 }
 
-void AddLowerTiers(const ItemSO& upgrade, Weapon& gun) {
-    if (upgrade.tier == "III" && upgrade.tier2) gun.ApplyBulletsBoost(*upgrade.tier2, true, false);
-    if (upgrade.tier != "I" && upgrade.tier1) gun.ApplyBulletsBoost(*upgrade.tier1, true, false);
+void BoostLowerTiers(const ItemSO& upgrade, bool add) {
+    Weapon& gun = *Weapon::instance;
+    if (upgrade.tier == "III" && upgrade.tier2) gun.ApplyBulletsBoost(*upgrade.tier2, add, false);
+    if (upgrade.tier != "I" && upgrade.tier1) gun.ApplyBulletsBoost(*upgrade.tier1, add, false);
 }
 
 void CountUpgrade() {
@@ -89,11 +90,25 @@ void ItemSelection::AddItemFunction(const ItemSO& myItem, ItemSelectable* offer)
 }
 
 void ItemSelection::ApplyBulletEffects(const ItemSO& upgrade) {
-    Weapon& gun = *Weapon::instance;
-    AddLowerTiers(upgrade, gun);
-    ++gun.occupiedSlots;
-    gun.ApplyBulletsBoost(upgrade, true, true);
+    ApplyBulletWithPreviousTiers(upgrade);
     CountUpgrade();
-    if (Player::instance->character->maskName == MaskNames::axolotl)
-        gun.ApplyBulletsBoost(upgrade, true, true);
+    if (Player::instance->character->maskName != MaskNames::axolotl) return;
+    Weapon::instance->ApplyBulletsBoost(upgrade, true, true);
+    doubles.push_back(&upgrade);
+}
+
+void ItemSelection::ApplyBulletWithPreviousTiers(const ItemSO& upgrade) {
+    BoostLowerTiers(upgrade, true);
+    ++Weapon::instance->occupiedSlots;
+    Weapon::instance->ApplyBulletsBoost(upgrade, true, true);
+}
+
+void ItemSelection::RemoveBulletAndPreviousTiers(const ItemSO& upgrade) {
+    Weapon::instance->ApplyBulletsBoost(upgrade, false, true);
+    if (const auto copy = std::ranges::find(doubles, &upgrade); copy != doubles.end()) {
+        doubles.erase(copy);
+    } else {
+        BoostLowerTiers(upgrade, false);
+        --Weapon::instance->occupiedSlots;
+    }
 }

@@ -85,9 +85,11 @@ float ShotDamage(float damage, const Weapon& gun, Stats& stats) {
 
 void MakeExpanding(Bullet& bullet, float expansion) {
     constexpr float longestInterval = 1.1f;
+    constexpr float shortestInterval = 0.1f;  // at 0 it would not grow at all
     constexpr float intervalCutPerPoint = 0.2f;
     constexpr float lifetimeFactor = 1.5f;
-    bullet.increaseSizeTimerMax = longestInterval - intervalCutPerPoint * expansion;
+    bullet.increaseSizeTimerMax =
+        std::max(longestInterval - intervalCutPerPoint * expansion, shortestInterval);
     bullet.lifetime *= lifetimeFactor;
 }
 

@@ -72,11 +72,11 @@ void Weapon::ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToLis
     const int sign = add ? 1 : -1;
     for (const auto& [ofUpgrade, ofGun] : amounts) this->*ofGun += sign * bulletItem.*ofUpgrade;
     for (const auto& [ofUpgrade, ofGun] : counts) this->*ofGun += sign * bulletItem.*ofUpgrade;
-    for (const auto& [ofUpgrade, ofGun] : switches) {
-        if (bulletItem.*ofUpgrade) this->*ofGun = add;
-    }
     BoostRepeatSpeed(bulletItem, add);
     if (addToList) ListUpgrade(bulletItem, add);
+    for (const auto& [ofUpgrade, ofGun] : switches) {
+        if (bulletItem.*ofUpgrade) this->*ofGun = add || std::ranges::any_of(appliedBullets, ofUpgrade);
+    }
 }
 
 /// A gun that upgrades have made repeat takes no more of this, so it must remember whose share it took.

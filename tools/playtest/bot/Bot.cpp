@@ -1,6 +1,7 @@
 #include "playtest/bot/Bot.h"
 
 #include "core/GameManager.h"
+#include "core/route/MapHandler.h"
 #include "core/run/GoToWaves.h"
 #include "core/run/WaveHandler.h"
 #include "engine/physics/Collider.h"
@@ -9,12 +10,13 @@
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/endings/DeathScreen.h"
-#include "items/displays/StatsShow.h"
 #include "items/shop/ItemSelection.h"
+#include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Shopping.h"
+#include "playtest/bot/Travelling.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ GameAction ActionTowards(Vec2 way) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen :
-         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::ConfirmMenu, &Bot::LeaveHub, &Bot::Fight}) {
+    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::ConfirmMenu,
+                              &Bot::LeaveHub, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -57,9 +59,16 @@ bool Bot::LeaveEndScreen() {
 
 bool Bot::Shop() {
     const ItemSelection& shop = *ItemSelection::instance;
-    if (shop.statSheet->box->IsActive()) hands.Tap(GameAction::Reload);
     if (shop.TakesInput()) hands.Tap(NextPressInShop(shop));
+    if (shop.IsCovered()) hands.Tap(GameAction::Reload);
     return shop.shopOpened;
+}
+
+bool Bot::MutateAndTravel() {
+    const MutationHandler& menu = *MutationHandler::instance;
+    if (menu.choosing) hands.Tap(NextPressAtMutations(menu));
+    if (MapHandler::instance->TakesInput()) hands.Tap(NextPressOnMap(*MapHandler::instance));
+    return menu.folder->IsActive();
 }
 
 /// Any menu that it has no opinion on, such as the coffin's: it takes what has the focus.

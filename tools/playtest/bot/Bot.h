@@ -22,6 +22,7 @@ private:
     // Each is false, and does nothing, unless the game is on its screen.
     bool LeaveEndScreen();
     bool Shop();
+    bool MutateAndTravel();
     bool ConfirmMenu();
     bool LeaveHub();
     bool Fight();
