@@ -1,5 +1,6 @@
 #include "core/run/WaveHandler.h"
 #include "engine/base/Time.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "support/TestGame.h"
 
@@ -12,7 +13,7 @@ std::optional<double> SecondsAliveStandingStill(const Venue& venue) {
     const double start = Time::Now();
     const auto isOver = [&] {
         return Player::instance->isDead || ItemSelection::instance->shopOpened ||
-               WaveHandler::instance->currentWave != venue.wave;
+               DropItemPickup::instance->opened || WaveHandler::instance->currentWave != venue.wave;
     };
     EXPECT_TRUE(game.RunUntil(isOver, 300));
     return Player::instance->isDead ? std::optional(Time::Now() - start) : std::nullopt;
