@@ -5,6 +5,7 @@
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void GameManager::ResetTime() {
 }
 
 void GameManager::Freeze(float seconds) {
-    if (seconds > 0 && !isFrozen) Start(HitStop(seconds));
+    const bool isAiming = Weapon::instance && Weapon::instance->isAiming;
+    if (seconds > 0 && !isFrozen && !isAiming) Start(HitStop(seconds));
 }
 
 Sequence GameManager::HitStop(float seconds) {

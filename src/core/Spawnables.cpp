@@ -38,7 +38,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("feetExplosion", &Spawnables::feetExplosion);
     schema.Field("fragmentedShield", &Spawnables::fragmentedShield);
     schema.Field("slashRangeFX", &Spawnables::slashRangeFX).Required();
-    schema.Field("lightning", &Spawnables::lightning);
+    schema.Field("lightning", &Spawnables::lightning).Required();
     schema.Field("skullBullet", &Spawnables::skullBullet);
     schema.Field("bleeding", &Spawnables::bleeding).Required();
     schema.Field("guillotine", &Spawnables::guillotine).Required();
@@ -47,7 +47,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("urnFX", &Spawnables::urnFX);
     schema.Field("harpoon", &Spawnables::harpoon);
     schema.Field("sacrificalDaggerBullet", &Spawnables::sacrificalDaggerBullet).Required();
-    schema.Field("viralShot", &Spawnables::viralShot);
+    schema.Field("viralShot", &Spawnables::viralShot).Required();
     schema.Field("viralFX", &Spawnables::viralFX).Required();
     schema.Field("curvedWalkingGas", &Spawnables::curvedWalkingGas);
     schema.Field("hellstep", &Spawnables::hellstep);

@@ -16,7 +16,9 @@
 #include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/hud/RaycastOnlyOnVisible.h"
 #include "interface/hud/SegmentBars.h"
+#include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
+#include "interface/hud/WeaponSkillVisualizer.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
@@ -38,6 +40,8 @@ void RegisterInterfaceComponents() {
     RegisterComponents<HealthBarManager>();
     RegisterComponents<PhoenixRespawnBar>();
     RegisterComponents<RaycastOnlyOnVisible>();
+    RegisterComponents<ViralCounter>();
     RegisterComponents<WavesUI>();
+    RegisterComponents<WeaponSkillVisualizer>();
     RegisterComponents<XPBar>();
 }

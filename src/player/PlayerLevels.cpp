@@ -6,6 +6,7 @@
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -67,11 +68,14 @@ int Threshold(const PlayerSO& mask, int level, double exponent) {
 }  // namespace
 
 void Player::ApplyStats() {
+    Weapon* gun = Weapon::instance.Get();
+    if (gun) gun->WithdrawFromStats();
     expMax = character->xpPerLevel;
     hp = hpMax = StartingHealth(*character);
     CopyBaseStats(*character, *Stats::instance);
     ItemSelection::instance->currentBuildType = {character->buildType};
     energy = fullMagazine;
+    if (gun) gun->FollowWeaponChange();
 }
 
 void Player::AddGems(int value) {

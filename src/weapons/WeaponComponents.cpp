@@ -1,6 +1,9 @@
 #include "weapons/WeaponComponents.h"
 
 #include "engine/scene/Register.h"
+#include "weapons/beams/LaserBeam.h"
+#include "weapons/beams/LaserShooter.h"
+#include "weapons/beams/LightningEffect.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/damage/Knockback.h"
@@ -25,6 +28,10 @@ void RegisterWeaponComponents() {
     RegisterComponents<CurvedMover>();
     RegisterComponents<LanternBulletSpawner>();
     RegisterComponents<ParticleColliderSimulator>();
+
+    RegisterComponents<LaserBeam>();
+    RegisterComponents<LaserShooter>();
+    RegisterComponents<LightningEffect>();
 
     RegisterComponents<DamageDealer>();
     RegisterComponents<HitReceiver>();

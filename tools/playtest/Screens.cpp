@@ -57,6 +57,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         album};
     PhotographHub(studio);
     PhotographGun(studio);
+    PhotographBeams(studio);
     PhotographEffects(studio);
     PhotographLevels(studio);
     PhotographEnemies(studio);

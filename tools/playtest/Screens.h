@@ -52,4 +52,5 @@ void PhotographShop(const Studio& studio);
 void PhotographUpgrades(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
 void PhotographGun(const Studio& studio);
+void PhotographBeams(const Studio& studio);
 void PhotographEffects(const Studio& studio);

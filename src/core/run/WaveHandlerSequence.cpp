@@ -30,6 +30,7 @@
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
 #include "player/PlayerSpawner.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ bool WaveHandler::IsBossAlive() const {
 Sequence WaveHandler::CleanUp() {
     const auto isPooled = [](const Ref<Enemy>& enemy) { return enemy && !enemy->donGetPooledDestroy; };
     if (std::ranges::any_of(enemies, isPooled)) PutEnemiesAway();
+    Weapon::instance->DisableAiming();
     co_await Seconds(1);
 }
 

@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/PlayerSO.h"
 #include "weapons/damage/DamageDealer.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void DamageDealer::WeighAilments(Hit& hit) {
         damage *= plagueWeakeningFactor;
     }
     if (enemy.status.bleeding) hit.factor = bleedingFactor;
+    if (!isViral && Weapon::instance) Weapon::instance->ChargeByHit(damage);
 }
 
 float DamageDealer::PlagueFactor() const {

@@ -13,6 +13,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "weapons/beams/LightningEffect.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
 
@@ -55,6 +56,19 @@ void CountStolenLife(Stats& stats) {
     AchievementHandler::instance->CallAchievemetnUnlock(AchievementHandler::instance->shark);
 }
 
+void StrikeWithLightning(Stats& stats, Vec2 position) {
+    constexpr float rollsPerCopy = 4;
+    constexpr float chance = 0.25f;
+    constexpr float cooldown = 2;
+    for (float roll = 0; roll < rollsPerCopy * stats.lightningStrike && !stats.thunderCooldown; ++roll) {
+        if (Random::Value() > chance) continue;
+        const float strength = stats.lightningStrike + 1.0f;
+        LightningEffect::Strike(position, strength, strength);
+        stats.thunderCooldown = true;
+        CooldownShow::instance->AddCustomCooldown(CooldownShow::instance->thunders, cooldown, "Thunders");
+    }
+}
+
 bool IsAiling(const EnemyStatus& status) {
     return status.bleeding || status.burned || status.plagued || status.viral;
 }
@@ -72,6 +86,7 @@ void DamageDealer::AfterEnemyHit(const Hit& hit) {
     Enemy& enemy = *hit.enemy;
     StealLife();
     Stun(enemy);
+    StrikeWithLightning(*Stats::instance, enemy.Position());
     InflictAll(hit);
     Lacerate(enemy);
     Claw(enemy);

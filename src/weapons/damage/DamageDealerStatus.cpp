@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "items/pickups/GemHandler.h"
 #include "player/Player.h"
+#include "weapons/beams/LightningEffect.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/damage/HitReceiver.h"
 
@@ -65,6 +66,7 @@ void DamageDealer::Inflict(DotType type, const Hit& hit) const {
             enemy.StartBleeding(false, damage);
             if (applyBleedingAoe) ApplyBleedingAoe(customPosition, bleedingAoeRadius);
             return;
+        case DotType::Electricshock: return Twice([&] { LightningEffect::Strike(position, 1, 1); });
         case DotType::Toxic:
             return Twice([&] { SpawnEffect(spawnables.plagueBringer_explosionFx, position); });
         case DotType::Blackhole: return Twice([&] { SpawnPooled(*spawnables.blackHole, position); });

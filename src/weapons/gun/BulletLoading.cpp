@@ -5,6 +5,7 @@
 #include "core/TickSystem.h"
 #include "engine/base/Random.h"
 #include "interface/hud/CooldownShow.h"
+#include "weapons/beams/LaserBeam.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/gun/Weapon.h"
 #include "weapons/gun/WeaponSO.h"
@@ -123,7 +124,26 @@ void SetFlight(Bullet& bullet, const Weapon& gun, const Stats& stats) {
     bullet.lifetime = std::max(bullet.lifetime * gun.lifeTimeBoost, shortestLifetime);
     // The run's bullet speed counts a second time here; its items are priced for that.
     bullet.Launch(bullet.speed * gun.speedBoost * stats.bulletSpeed);
-    bullet.Object().SetLocalScale(bullet.Object().LocalScale() * (gun.sizeBoost * stats.bSize));
+}
+
+void SetBeam(Bullet& bullet, const Weapon& gun, float size) {
+    constexpr float homingTightness = 0.1f;
+    constexpr float ultraHomingTightness = 0.25f;
+    const bool isUltraHoming = gun.weapon->extraProperty == Property::UltraHoming;
+    bullet.Launch(0);
+    bullet.speedDecay = 0;
+    bullet.affectedBySpeed = false;
+    LaserBeam& laser = *bullet.laser;
+    laser.laserWidth = size;
+    laser.laserBouncies = static_cast<int>(gun.bouncies);
+    laser.laserCanHome = isUltraHoming || gun.homingTime > 0;
+    laser.laserHomingTightness = isUltraHoming ? ultraHomingTightness : homingTightness;
+}
+
+void SetSize(Bullet& bullet, const Weapon& gun, const Stats& stats) {
+    const float size = gun.sizeBoost * stats.bSize;
+    if (bullet.laser) return SetBeam(bullet, gun, size);
+    bullet.Object().SetLocalScale(bullet.Object().LocalScale() * size);
 }
 
 void SetHoming(Bullet& bullet, const Weapon& gun) {
@@ -194,6 +214,7 @@ void LoadBullet(Bullet& bullet, const Weapon& gun, float damage) {
     Stats& stats = *Stats::instance;
     bullet.SetDamage(ShotDamage(damage, gun, stats));
     SetFlight(bullet, gun, stats);
+    SetSize(bullet, gun, stats);
     SetHoming(bullet, gun);
     SetImpact(bullet, gun);
     if (DamageDealer* dealer = bullet.damageDealer.Get()) {

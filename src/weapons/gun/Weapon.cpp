@@ -32,12 +32,18 @@ constexpr float loadedRoundBoost = 0.5f;
 }  // namespace
 
 void Weapon::Describe(Schema<Weapon>& schema) {
+    schema.Include<ChargedShot>();
     schema.Field("weapon", &Weapon::weapon).Required();
     schema.Field("shootingRotator", &Weapon::shootingRotator).Required();
     schema.Field("shootingPoint", &Weapon::shootingPoint).Required();
     schema.Field("weaponSprite", &Weapon::weaponSprite).Required();
     schema.Field("recoil", &Weapon::recoil).Required();
     schema.Field("laserChargeFX", &Weapon::laserChargeFX).Required();
+    schema.Method("EnableAim", &Weapon::EnableAim);
+    schema.Method("DisableAiming", &Weapon::DisableAiming);
+    schema.Method("ShootViralShot", &Weapon::ShootViralShot);
+    schema.Method("UseWeaponAbility", &Weapon::UseWeaponAbility);
+    schema.Method("ResetProjectileStatsToDefault", &Weapon::ResetProjectileStatsToDefault);
 }
 
 void Weapon::OnCreate() {
@@ -53,16 +59,28 @@ void Weapon::BuildRounds() const {
     BulletManager::instance->allBullets.assign(weapon->ammoSlot + 1, round);
 }
 
+void Weapon::OnFirstFrame() {
+    if (Preferences::GetInt(SaveKeys::plagueReserve) == 1) ++maxViralShots;
+}
+
+void Weapon::OnDisable() {
+    DisableAiming();
+}
+
 void Weapon::OnFrame() {
+    ReadAbilityKey();
     ChargeSterileBlade();
     ChargeShot();
     weaponSprite->sprite = weapon->weaponSprite;
     maxSlots = weapon->slotCapacity + maxSlotsBoost;
     Aim();
     TurnToAim();
+    FillChargedShot();
+    CoolAbility();
     ShowCharge();
     shooting = IsReadyToFire();
     if (shooting && !triggerPull.IsRunning()) triggerPull = Start(ShotEnum());
+    FollowWeaponChange();
 }
 
 void Weapon::ChargeSterileBlade() {

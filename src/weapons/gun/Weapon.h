@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "weapons/gun/ChargedShot.h"
 #include "weapons/gun/WeaponBoosts.h"
 #include "weapons/projectiles/Bullet.h"
 
@@ -8,12 +9,12 @@ class Animator;
 class ParticleSystem;
 class SpriteRenderer;
 class Template;
-struct ItemSO;
+struct ChargedVariant;
 struct WeaponSO;
 
 /// The player's gun, which fires by itself at the nearest enemy in sight. Its object is the pivot it turns
 /// on.
-class Weapon final : public Component, public WeaponBoosts {
+class Weapon final : public Component, public WeaponBoosts, public ChargedShot {
 public:
     static inline Ref<Weapon> instance;
 
@@ -34,6 +35,7 @@ public:
     int currentBulletShot = 0;        // the round of the magazine
     bool meleeShot = false;           // the side a blade swings from
     float sterileBladeMultiplier = 1;
+    float abilityCooldown = 0;  // seconds left
 
     // Bullet upgrades
     std::vector<const ItemSO*> appliedBullets;
@@ -46,6 +48,7 @@ public:
 
     /// How near a target must be for it to fire.
     float Range() const;
+    bool IsTargetInRange() const;
     /// Fires one volley, backwards if mirrored, and spends nothing.
     void ShotBullet(bool mirrored);
     /// A pooled object at the muzzle, aimed along the gun; a fixed spread is none.
@@ -54,10 +57,31 @@ public:
     void Recharge();
     /// Adds or takes off one record's boosts. `addToList` is false for the lower tiers that come with it.
     void ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToList);
+    /// Back to the gun chosen for the run, without its upgrades. The magazine stays as it is.
+    void ResetProjectileStatsToDefault();
+
+    // The charged shot: its button's press aims, and its release fires
+
+    /// Counts a hit of the player's towards the next one.
+    void ChargeByHit(float damage);
+    void EnableAim(bool aiming);
+    void DisableAiming();
+    void ShootViralShot();
+
+    // The record's ability, and its changes to the player
+
+    void UseWeaponAbility();
+    bool IsOnCooldownAbility() const { return abilityCooldown > 0; }
+    /// For whoever is about to set the stats anew: takes the gun's changes off, and stops its abilities.
+    void WithdrawFromStats();
+    /// Makes the on-equip changes those of the record in hand. Harmless to repeat.
+    void FollowWeaponChange();
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDisable() override;
 
     // Weapon.cpp
     void BuildRounds() const;
@@ -66,7 +90,6 @@ private:
     void ChargeShot();
     void Aim();
     void TurnToAim();
-    bool IsTargetInRange() const;
     void ShowCharge() const;
     bool IsReadyToFire() const;
     void ReleaseOnRecharge(const Template& source);
@@ -75,6 +98,7 @@ private:
     Sequence ShotEnum();
     bool CanPullTrigger();
     bool PayForPull() const;
+    void Kick();
     float RandomSpread() const;
     const Template& NextBullet();
 
@@ -82,10 +106,29 @@ private:
     void BoostRepeatSpeed(const ItemSO& upgrade, bool add);
     void ListUpgrade(const ItemSO& upgrade, bool add);
 
+    // WeaponChargedShot.cpp
+    void FillChargedShot();
+    bool CanShootViral() const;
+    void SetAiming(bool aiming);
+    Sequence FireChargedVolleys();
+    void FireChargedVolley(const ChargedVariant& variant);
+
+    // WeaponAbility.cpp
+    void ReadAbilityKey();
+    void SwitchForm();
+    void StartLifeLeech();
+    void ResetAllSequences();
+    void CoolAbility();
+    void OnWeaponSwitchIn();
+    void OnWeaponSwitchOut();
+
     std::vector<const ItemSO*> repeatSpeedGivers;
     float aimAngle = 0;
     size_t orderShot = 0;              // into the record's `bulletsToShoot` and `damages`
     size_t currentShootingBullet = 0;  // into its `bullet`
     bool shotingSecondBullet = false;
     SequenceHandle triggerPull;
+    SequenceHandle chargedVolleys;
+    std::vector<SequenceHandle> startedSequences;  // by abilities
+    const WeaponSO* lastWeapon = nullptr;          // whose on-equip changes are on
 };

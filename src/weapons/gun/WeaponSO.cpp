@@ -75,6 +75,8 @@ void WeaponSO::Describe(Schema<WeaponSO>& schema) {
     schema.Check([](const WeaponSO& gun, Problems& problems) {
         problems.Unless(gun.damages.size() >= gun.bulletsToShoot.size(),
                         "damages needs an entry for each of bulletsToShoot");
+        problems.Unless(gun.ability != ActiveAbility::Switch || gun.abilitySwitchTo,
+                        "the ability Switch needs abilitySwitchTo");
         problems.Unless(gun.rechargeTime > 0, "rechargeTime must be above 0");
     });
 }

@@ -69,6 +69,7 @@ bool EraseFirst(std::vector<T>& list, T value) {
 }  // namespace
 
 void Weapon::ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToList) {
+    if (add && bulletItem.punishment != ItemSO::Punishment::None) punishment = bulletItem.punishment;
     const int sign = add ? 1 : -1;
     for (const auto& [ofUpgrade, ofGun] : amounts) this->*ofGun += sign * bulletItem.*ofUpgrade;
     for (const auto& [ofUpgrade, ofGun] : counts) this->*ofGun += sign * bulletItem.*ofUpgrade;
@@ -77,6 +78,19 @@ void Weapon::ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToLis
     for (const auto& [ofUpgrade, ofGun] : switches) {
         if (bulletItem.*ofUpgrade) this->*ofGun = add || std::ranges::any_of(appliedBullets, ofUpgrade);
     }
+}
+
+void Weapon::ResetProjectileStatsToDefault() {
+    weapon = originalWeapon;
+    static_cast<WeaponBoosts&>(*this) = {};
+    appliedBullets.clear();
+    appliedProperties.clear();
+    repeatSpeedGivers.clear();
+    punishment = ItemSO::Punishment::None;
+    viralShootMultiplier = 1;
+    maxViralShots = 1;
+    tripleViralShoot = false;
+    triggerPull.Stop();
 }
 
 /// A gun that upgrades have made repeat takes no more of this, so it must remember whose share it took.

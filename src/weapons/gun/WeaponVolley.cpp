@@ -49,7 +49,7 @@ Sequence Weapon::ShotEnum() {
 bool Weapon::CanPullTrigger() {
     const Player& player = *Player::instance;
     if (Time::Scale() <= 0 || player.energy <= 0) shooting = false;
-    return shooting && !player.dashing && !player.invisible;
+    return shooting && !player.dashing && !player.invisible && !isAiming && !chargedVolleys.IsRunning();
 }
 
 /// False when luck made the pull free.
@@ -62,10 +62,9 @@ bool Weapon::PayForPull() const {
 }
 
 void Weapon::ShotBullet(bool mirrored) {
-    if (weapon->melee) meleeShot = !meleeShot;
+    if (isAiming || chargedVolleys.IsRunning()) return;
     PlaySfx(weapon->soundOnShoot);
-    recoil->SetEnabled(true);
-    recoil->Restart(*recoil->clip);
+    Kick();
 
     // The gun may have been swapped for one with a shorter pattern.
     orderShot %= weapon->bulletsToShoot.size();
@@ -85,6 +84,12 @@ void Weapon::ShotBullet(bool mirrored) {
     if (weapon->secondBullet) shotingSecondBullet = !shotingSecondBullet;
     orderShot = (orderShot + 1) % weapon->bulletsToShoot.size();
     if (weapon->switchToWeapon) weapon = weapon->switchToWeapon;
+}
+
+void Weapon::Kick() {
+    if (weapon->melee) meleeShot = !meleeShot;
+    recoil->SetEnabled(true);
+    recoil->Restart(*recoil->clip);
 }
 
 float Weapon::RandomSpread() const {

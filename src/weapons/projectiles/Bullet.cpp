@@ -8,6 +8,7 @@
 #include "engine/content/Schema.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "weapons/beams/LaserBeam.h"
 #include "weapons/damage/DamageDealer.h"
 
 void Bullet::Describe(Schema<Bullet>& schema) {
@@ -71,6 +72,7 @@ void Bullet::Describe(Schema<Bullet>& schema) {
 
 void Bullet::OnCreate() {
     damageDealer = Get<DamageDealer>();
+    laser = Get<LaserBeam>();
 }
 
 void Bullet::OnEnable() {

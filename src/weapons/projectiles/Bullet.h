@@ -6,6 +6,7 @@
 
 class DamageDealer;
 class Enemy;
+class LaserBeam;
 class SpriteRenderer;
 class Template;
 struct Clip;
@@ -63,6 +64,7 @@ public:
     bool canExplode = false;
     std::vector<Properties> bulletProperties;
     Ref<DamageDealer> damageDealer;  // its own, if it has one
+    Ref<LaserBeam> laser;            // the same; the beam then does the bouncing and the piercing
 
     // What it leaves behind
     const Template* muzzle = nullptr;
@@ -123,6 +125,7 @@ private:
         bool redirected = false;
         bool spawnOnDeathEnded = false;
         LifeRef<Enemy> nearestEnemy;
+        Vec2 lastHit;  // for a laser, far from the bullet itself
         // Moments of game time
         double lastRedirect = 0;
         double nextTargetSearch = 0;
@@ -155,6 +158,7 @@ private:
 
     // BulletHits.cpp
     static void CountMiss();
+    Vec2 PlaceOfHit() const;
     void RestoreAmmo() const;
     void ShedBone() const;
     void Bounce(Vec2 from);

@@ -14,6 +14,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "weapons/beams/LaserBeam.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
 
@@ -39,7 +40,7 @@ void Bullet::OnTriggerBegin(Collider& other) {
 }
 
 void Bullet::Touch(Collider& other) {
-    if (!Object().IsActive() || other.Object().tag != Tags::ground) return;
+    if (!Object().IsActive() || other.Object().tag != Tags::ground || laser) return;
     if (bouncies > 0) return Bounce(other.ClosestPoint(Position()));
     if (!dieOnImpact) return;
     CountMiss();
@@ -47,12 +48,17 @@ void Bullet::Touch(Collider& other) {
 }
 
 void Bullet::OnHit(Enemy& enemy) {
+    life.lastHit = enemy.Position();
     RestoreAmmo();
     ShedBone();
-    if (bouncies > 0) Bounce(enemy.Position());
-    if (canExplode) SpawnEffect(Spawnables::instance->explosionDynamic, Position());
-    if (piercingCount > 0) Start(Pierce());
+    if (bouncies > 0 && !laser) Bounce(enemy.Position());
+    if (canExplode) SpawnEffect(Spawnables::instance->explosionDynamic, PlaceOfHit());
+    if (piercingCount > 0 && !laser) Start(Pierce());
     CountHit();
+}
+
+Vec2 Bullet::PlaceOfHit() const {
+    return laser ? life.lastHit : Position();
 }
 
 void Bullet::RestoreAmmo() const {
@@ -112,7 +118,7 @@ void Bullet::Shatter() {
     constexpr float splinterSpeed = 12;
     for (const float turn : {90.0f, -90.0f}) {
         SceneObject& object =
-            SpawnPooled(*Spawnables::instance->splitterBullet, Position(), Object().Rotation() + turn);
+            SpawnPooled(*Spawnables::instance->splitterBullet, PlaceOfHit(), Object().Rotation() + turn);
         Bullet& splinter = *object.Get<Bullet>();
         splinter.Launch(splinterSpeed);
         splinter.bouncies = bouncies;
@@ -128,7 +134,7 @@ void Bullet::SpawnHeart() const {
 
 void Bullet::Mortar() {
     constexpr float extraDamage = 2;
-    SceneObject* shell = SpawnEffect(Spawnables::instance->mortarBullet, Position());
+    SceneObject* shell = SpawnEffect(Spawnables::instance->mortarBullet, PlaceOfHit());
     if (auto* dealer = shell->Get<DamageDealer>())
         dealer->SetDamage(damageDealer->BaseDamage() + extraDamage);
 }

@@ -17,6 +17,8 @@
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Shopping.h"
 #include "playtest/bot/Travelling.h"
+#include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
 
 namespace {
 
@@ -34,6 +36,18 @@ std::vector<float> CostsOfLeavingHub(std::span<const Vec2> footholds) {
 GameAction ActionTowards(Vec2 way) {
     if (std::abs(way.x) > std::abs(way.y)) return way.x < 0 ? GameAction::MoveLeft : GameAction::MoveRight;
     return way.y < 0 ? GameAction::MoveDown : GameAction::MoveUp;
+}
+
+bool IsAbilityWorthUsing(const Weapon& gun) {
+    using enum WeaponSO::ActiveAbility;
+    constexpr float healthyShare = 0.75f;
+    const bool isHealthy = Player::instance->hp >= healthyShare * Player::instance->hpMax;
+    switch (gun.weapon->ability) {
+        case None: return false;
+        case BloodRefill: return !isHealthy;
+        case LifeLeech_ForDamage: return isHealthy && gun.IsTargetInRange();
+        default: return gun.IsTargetInRange();
+    }
 }
 
 }  // namespace
@@ -90,7 +104,23 @@ bool Bot::Fight() {
     if (!director.thisStage || !CanSteer() || director.thePile) return false;
     if (IsAtWantedGun()) hands.Tap(GameAction::Interact);
     footwork.Pursue(CostsInFight, *director.thisStage, hands);
+    UseChargedShot();
+    UseWeaponAbility();
     return true;
+}
+
+/// It aims for a moment, and letting go fires.
+void Bot::UseChargedShot() {
+    constexpr int framesToAim = 12;
+    const Weapon& gun = *Weapon::instance;
+    framesAiming = gun.myViralShots > 0 && gun.IsTargetInRange() ? framesAiming + 1 : 0;
+    if (framesAiming > framesToAim) framesAiming = 0;
+    if (framesAiming > 0) hands.Hold(GameAction::ViralShot);
+}
+
+void Bot::UseWeaponAbility() {
+    const Weapon& gun = *Weapon::instance;
+    if (!gun.IsOnCooldownAbility() && IsAbilityWorthUsing(gun)) hands.Tap(GameAction::WeaponAbility);
 }
 
 void Bot::Choose(const GamepadListSelector& menu, const SceneObject& element) {

@@ -27,10 +27,14 @@ private:
     bool LeaveHub();
     bool Fight();
 
+    void UseChargedShot();
+    void UseWeaponAbility();
+
     /// Moves the menu's focus to that element, and then presses it.
     void Choose(const GamepadListSelector& menu, const SceneObject& element);
 
     Hands hands;
     Footwork footwork;
     int framesOnEndScreen = 0;
+    int framesAiming = 0;
 };
