@@ -14,6 +14,7 @@
 #include "enemies/Enemy.h"
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
+#include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -274,6 +275,18 @@ TEST(WaveHandler, StandsStillForADeadPlayerAndForADialogue) {
         hold = false;
         game.AwaitEnemies(1);
     }
+}
+
+TEST(WaveHandler, OffersNoMutationToAPlayerWhoDiesOnTheWayOut) {
+    WaveGame game;
+    game.EnterWave({.wave = bossWave});
+    game.AwaitEnemies(1);
+    game.KillAll();
+    Player& player = *Player::instance;
+    ASSERT_TRUE(game.RunUntil([&] { return !player.graphic->IsActive(); }, 15));
+    player.hp = -1;
+    EXPECT_TRUE(game.RunUntil([] { return DeathScreen::instance->folder->IsActive(); }, 5));
+    EXPECT_FALSE(MutationHandler::instance->choosing);
 }
 
 TEST(WaveHandler, InShipModeRepeatsOneWaveWithALongerWayToGo) {

@@ -179,6 +179,7 @@ Sequence WaveHandler::AfterNormalWave() {
     co_await OpenFoundItems();
     co_await DeliverArsenal();
     co_await AwaitDialogueEnd(Seconds(2));
+    co_await AwaitLivingPlayer();
     co_await OpenShops();
 }
 
@@ -188,12 +189,14 @@ Sequence WaveHandler::AfterBoss() {
     co_await Seconds(2.5f);
     spawningPlayer = false;
     co_await Seconds(2);
+    co_await AwaitLivingPlayer();
     co_await LiftPlayerOut();
 
     Fader::instance->finalFade = false;
     Fader::instance->StartFade(false, false, true);
     movingOnNewLevel = true;
     co_await Seconds(0.75f);
+    co_await AwaitLivingPlayer();  // a menu would hold up the death screen
     co_await OpenFoundItems();
     MutationHandler::instance->OpenMutationMenu();
 }
