@@ -129,7 +129,7 @@ Sequence Stats::Suspend(bool Stats::*allowed, float seconds) {
 }
 
 void Stats::ResetStatsToDefault() {
-    if (Weapon::instance) Weapon::instance->WithdrawFromStats();
+    Weapon::instance->WithdrawFromStats();
     Weapon::instance->StopAllSequences();
     GameManager::instance->critHit = 0;
     GameManager::instance->droneCount = 0;

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "engine/base/Time.h"
 #include "interface/SaveKeys.h"
+#include "interface/endings/VicotryScreenHandler.h"
 #include "weapons/FiringRange.h"
 
 namespace {
@@ -95,5 +96,43 @@ TEST_F(ChargedShotTest, AimingSlowsTimeAndHoldsFireUntilReleasedEvenWithoutATarg
     range.RunFrames();
     EXPECT_FALSE(gun.isAiming);
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(gun.myViralShots, 1);
+}
+
+TEST_F(ChargedShotTest, NothingSticksWhenThePlayerIsHiddenWhileAimingOrFiring) {
+    SceneObject& body = *Player::instance->graphic;
+    const auto hideForAMoment = [&] {
+        body.SetActive(false);
+        range.RunFrames();
+        body.SetActive(true);
+        range.RunFrames();
+    };
+    gun.punishment = RocketBarrage;
+    gun.myViralShots = 1;
+    range.RunFrames();
+    range.Press(button);
+    range.RunFrames();
+    ASSERT_TRUE(gun.isAiming);
+    hideForAMoment();
+    EXPECT_FALSE(gun.isAiming);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    range.Release(button);
+    range.RunFrames(2);
+    ASSERT_EQ(gun.myViralShots, 0);
+    hideForAMoment();
+    const int rounds = Player::instance->energy;
+    gun.canShoot = true;
+    range.RunSeconds(0.5f);
+    EXPECT_LT(Player::instance->energy, rounds);
+}
+
+TEST_F(ChargedShotTest, CannotBeAimedUnderAScreenThatOnlySlowsTime) {
+    gun.myViralShots = 1;
+    VicotryScreenHandler::instance->StartAnimation(VicotryScreenHandler::Ending::ThePlague);
+    range.RunFrames();
+    const float slowed = Time::Scale();
+    range.Tap(button);
+    EXPECT_EQ(Time::Scale(), slowed);
     EXPECT_EQ(gun.myViralShots, 1);
 }

@@ -106,7 +106,7 @@ void Weapon::ChargeByHit(float damage) {
 }
 
 bool Weapon::CanShootViral() const {
-    return IsRunning() && nearestEnemy && myViralShots > 0;
+    return IsRunning() && nearestEnemy && myViralShots > 0 && !GameManager::IsHeldByMenu();
 }
 
 void Weapon::EnableAim(bool aiming) {
@@ -130,7 +130,7 @@ void Weapon::SetAiming(bool aiming) {
 }
 
 void Weapon::ShootViralShot() {
-    if (!CanShootViral() || GameManager::IsHeldByMenu()) return;
+    if (!CanShootViral()) return;
     chargedVolleys = Start(FireChargedVolleys());
     cooldownAfterShootDuration = cooldownAfterShootTimer;
     --myViralShots;
