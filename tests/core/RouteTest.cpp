@@ -28,7 +28,10 @@ using MapType = MapHandler::MapType;
 
 class Route : public testing::Test, public TestGame {
 public:
-    Route() { EnterQuietArena(); }
+    Route() {
+        EnterQuietArena();
+        gun.weapon = &Find<WeaponSO>("spine_rifle");  // it has no other forms, so the cards are upgrades
+    }
 
     void ClickOn(const SceneObject& element) { Click(Canvas::ToScreen(element.Position())); }
 

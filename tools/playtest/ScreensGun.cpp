@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "playtest/Screens.h"
 #include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
 
 namespace {
 
@@ -18,6 +19,21 @@ constexpr Shot shots[] = {
     {"gun_backwards", {-3, 1.5f}, 0.07f},
     {"gun_hit", {2, 1.5f}, 0.13f},
 };
+
+void PhotographArsenal(PhotoShoot& shoot, const Content& content, Enemy& target) {
+    Weapon& gun = *Weapon::instance;
+    const WeaponSO* held = gun.weapon;
+    for (const WeaponSO* record : content.All<WeaponSO>()) {
+        gun.weapon = record;
+        target.hp = target.hpMax;
+        target.Object().SetPosition(gun.Position() + Vec2{3, 0.5f});
+        shoot.RunSeconds(1);
+        gun.ShotBullet(false);
+        shoot.RunSeconds(0.07f);
+        shoot.Take(fmt::format("arsenal_{}", record->name));
+    }
+    gun.weapon = held;
+}
 
 }  // namespace
 
@@ -39,6 +55,7 @@ void PhotographGun(const Studio& studio) {
         gun.canShoot = false;
         shoot.RunSeconds(1);
     }
+    PhotographArsenal(shoot, studio.content, enemy);
     enemy.Die(false);
     Player::instance->energy = 0;
     shoot.RunSeconds(0.4f);
