@@ -7,6 +7,7 @@
 #include "interface/InterfaceComponents.h"
 #include "items/ItemComponents.h"
 #include "player/PlayerComponents.h"
+#include "player/gear/GearComponents.h"
 #include "weapons/WeaponComponents.h"
 
 void RegisterGameTypes() {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterCoreComponents();
     RegisterInputComponents();
     RegisterPlayerComponents();
+    RegisterGearComponents();
     RegisterWeaponComponents();
     RegisterEnemyComponents();
     RegisterItemComponents();

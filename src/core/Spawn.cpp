@@ -3,7 +3,9 @@
 #include "core/DynamicObjectPool.h"
 #include "core/DynamicParticlePool.h"
 #include "core/PlaySoundGlobal.h"
+#include "core/Pool.h"
 #include "core/PooledParticle.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
 SceneObject& SpawnPooled(const Template& source, Vec2 position, float rotation) {
@@ -12,6 +14,12 @@ SceneObject& SpawnPooled(const Template& source, Vec2 position, float rotation) 
 
 void ReturnToPool(SceneObject& object) {
     DynamicObjectPool::Instance->ReturnObject(object);
+}
+
+void Discard(SceneObject& object) {
+    if (object.Get<PoolMember>()) return ReturnToPool(object);
+    object.SetActive(false);
+    Destroy(object);
 }
 
 SceneObject* SpawnEffect(const Template* effect, Vec2 position, float rotation) {

@@ -11,6 +11,8 @@ struct Sound;
 SceneObject& SpawnPooled(const Template& source, Vec2 position, float rotation = 0);
 /// Harmless to repeat. An object of a kind that the pool has never held is destroyed instead.
 void ReturnToPool(SceneObject& object);
+/// Ends something that may have been made either way: back to the pool if it came from there, else destroyed.
+void Discard(SceneObject& object);
 
 /// A one-shot effect, which hands itself back through its `PooledParticle`. Null gives null, and so does an
 /// effect that has had its `mostPerFrame`.

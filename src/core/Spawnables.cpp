@@ -42,14 +42,14 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("skullBullet", &Spawnables::skullBullet);
     schema.Field("bleeding", &Spawnables::bleeding).Required();
     schema.Field("guillotine", &Spawnables::guillotine).Required();
-    schema.Field("vitalDestruction", &Spawnables::vitalDestruction);
+    schema.Field("vitalDestruction", &Spawnables::vitalDestruction).Required();
     schema.Field("xpExplosion", &Spawnables::xpExplosion);
-    schema.Field("urnFX", &Spawnables::urnFX);
-    schema.Field("harpoon", &Spawnables::harpoon);
+    schema.Field("urnFX", &Spawnables::urnFX).Required();
+    schema.Field("harpoon", &Spawnables::harpoon).Required();
     schema.Field("sacrificalDaggerBullet", &Spawnables::sacrificalDaggerBullet).Required();
     schema.Field("viralShot", &Spawnables::viralShot).Required();
     schema.Field("viralFX", &Spawnables::viralFX).Required();
-    schema.Field("curvedWalkingGas", &Spawnables::curvedWalkingGas);
+    schema.Field("curvedWalkingGas", &Spawnables::curvedWalkingGas).Required();
     schema.Field("hellstep", &Spawnables::hellstep);
     schema.Field("boxDrop", &Spawnables::boxDrop).Required();
     schema.Field("wanderingSouls", &Spawnables::wanderingSouls).Required();
@@ -57,12 +57,12 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("fleshBig", &Spawnables::fleshBig).Required();
     schema.Field("bandagesFX", &Spawnables::bandagesFX);
     schema.Field("razors", &Spawnables::razors);
-    schema.Field("standardDrone", &Spawnables::standardDrone);
+    schema.Field("standardDrone", &Spawnables::standardDrone).Required();
     schema.Field("ratBite", &Spawnables::ratBite);
     schema.Field("originalLifestealArea", &Spawnables::originalLifestealArea);
-    schema.Field("spiderDrone", &Spawnables::spiderDrone);
-    schema.Field("droneV2", &Spawnables::droneV2);
-    schema.Field("droneV3", &Spawnables::droneV3);
+    schema.Field("spiderDrone", &Spawnables::spiderDrone).Required();
+    schema.Field("droneV2", &Spawnables::droneV2).Required();
+    schema.Field("droneV3", &Spawnables::droneV3).Required();
     schema.Field("jellyCurrent", &Spawnables::jellyCurrent);
     schema.Field("burning", &Spawnables::burning).Required();
     schema.Field("ritorsion", &Spawnables::ritorsion);
@@ -72,10 +72,10 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("ashWake", &Spawnables::ashWake);
     schema.Field("heartMissile", &Spawnables::heartMissile).Required();
     schema.Field("surgicalBroadcast", &Spawnables::surgicalBroadcast).Required();
-    schema.Field("evilAuraGemDamage", &Spawnables::evilAuraGemDamage);
+    schema.Field("evilAuraGemDamage", &Spawnables::evilAuraGemDamage).Required();
     schema.Field("featherBullet", &Spawnables::featherBullet);
     schema.Field("heartBullet", &Spawnables::heartBullet).Required();
-    schema.Field("slashSpawner", &Spawnables::slashSpawner);
+    schema.Field("slashSpawner", &Spawnables::slashSpawner).Required();
     schema.Field("blackHole", &Spawnables::blackHole).Required();
     schema.Field("pulmonaryBloom", &Spawnables::pulmonaryBloom);
     schema.Field("skullFX", &Spawnables::skullFX);
@@ -91,7 +91,7 @@ void Spawnables::Describe(Schema<Spawnables>& schema) {
     schema.Field("thunder", &Spawnables::thunder);
     schema.Field("squidTentacle", &Spawnables::squidTentacle);
     schema.Field("tpEnemyParticles", &Spawnables::tpEnemyParticles).Required();
-    schema.Field("ruinousSingularityBlackhole", &Spawnables::ruinousSingularityBlackhole);
+    schema.Field("ruinousSingularityBlackhole", &Spawnables::ruinousSingularityBlackhole).Required();
     schema.Field("earthSplitter", &Spawnables::earthSplitter);
     schema.Field("etherealDisplacement", &Spawnables::etherealDisplacement);
 }

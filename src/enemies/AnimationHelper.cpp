@@ -13,7 +13,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "player/Player.h"
+#include "player/allies/Decoy.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
 
@@ -110,7 +110,7 @@ void AnimationHelper::EnableCollider(int value) {
 }
 
 void AnimationHelper::JumpToTarget() {
-    Object().SetPosition(Player::instance->Position());
+    Object().SetPosition(Decoy::OrPlayer()->Position());
 }
 
 void AnimationHelper::TeleportToRandomStagePoint(float range) {

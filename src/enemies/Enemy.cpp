@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/BossHPBar.h"
+#include "player/gear/UrnGroup.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/damage/Knockback.h"
@@ -77,6 +78,7 @@ void Enemy::FindParts() {
     knockback = Get<Knockback>();
     hitReceiver = Get<HitReceiver>();
     damageDealer = Get<DamageDealer>();
+    if (!Get<UrnGroup>()) Object().Add<UrnGroup>();
 }
 
 void Enemy::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/Player.h"
+#include "player/allies/Decoy.h"
 #include "weapons/damage/Knockback.h"
 
 namespace {
@@ -27,7 +28,7 @@ SceneObject& Enemy::GetTarget() {
         infatuatedTarget = foe ? &foe->Object() : nullptr;
         if (foe) return foe->Object();
     }
-    return Player::instance->Object();
+    return *Decoy::OrPlayer();
 }
 
 const Enemy* Enemy::NearestFoe() const {
@@ -63,7 +64,7 @@ void Enemy::UpdateBody() {
     if (!rb) return;
     if (useGravity) return UpdateGroundBody();
     if (!pathAgent) return;
-    if (pathAgent->canMove && !IsPushed()) {
+    if (pathAgent->IsEnabled() && pathAgent->canMove && !IsPushed()) {
         rb->Sleep();
     } else {
         rb->Wake();

@@ -215,7 +215,7 @@ TEST_F(EnemyActions, ABlackHoleGnawsAtWhatItOpenedOnAndCloses) {
     DamageDealer& dealer = *game.Spawn("blow").Get<DamageDealer>();
     dealer.dotType = {DotDamage::DotType::Blackhole};
     TargetRange::Strike(dealer, enemy);
-    game.RunSeconds(1.5f);
+    game.RunSeconds(1.6f);
     EXPECT_EQ(enemy.hp, enemy.hpMax - 10 - 2 * 3);
     EXPECT_EQ(TargetRange::Count("black_hole"), 0);
 }

@@ -9,6 +9,7 @@
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/devices/Devices.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Body.h"
 #include "engine/preferences/Preferences.h"
 #include "input/GamepadListSelector.h"
@@ -82,6 +83,7 @@ void Pilot::EnterWave(const Venue& venue) {
     const StageSO& stage = *director.Level().possibleStages.at(venue.stage);
     director.EnterStage(stage, *stage.stages.at(venue.map));
     AwaitStanding();
+    Navigation::Rescan();  // between two frames, the director's own scan still found the map that was going
 }
 
 void Pilot::EnterQuietArena(const Venue& venue) {

@@ -59,6 +59,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographGun(studio);
     PhotographBeams(studio);
     PhotographEffects(studio);
+    PhotographGear(studio);
     PhotographLevels(studio);
     PhotographEnemies(studio);
     PhotographEndings(studio);

@@ -54,3 +54,4 @@ void PhotographTransitions(const Studio& studio);
 void PhotographGun(const Studio& studio);
 void PhotographBeams(const Studio& studio);
 void PhotographEffects(const Studio& studio);
+void PhotographGear(const Studio& studio);

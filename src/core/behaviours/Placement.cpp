@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
 #include "player/Player.h"
+#include "player/allies/Decoy.h"
 
 void LookAtTarget::Describe(Schema<LookAtTarget>& schema) {
     schema.Field("target", &LookAtTarget::target);
@@ -31,7 +32,7 @@ void LookAtTarget::OnFrame() {
 }
 
 void LookAtTarget::RefreshTarget() {
-    if (isEnemy) target = Player::instance ? &Player::instance->Object() : nullptr;
+    if (isEnemy) target = Decoy::OrPlayer();
 }
 
 float LookAtTarget::Bearing() const {

@@ -30,6 +30,7 @@
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
 #include "player/PlayerSpawner.h"
+#include "player/allies/DroneAI.h"
 #include "weapons/gun/Weapon.h"
 
 namespace {
@@ -99,6 +100,8 @@ Sequence WaveHandler::OpenWave() {
 Sequence WaveHandler::LandPlayer() {
     GameManager::instance->PlayMusic(nullptr);
     if (canUpdatePalette) PostProcessingColorChanger::instance->UpdateColorAdjustments(Level());
+    for (const Ref<DroneAI>& drone : DroneAI::allDrones)
+        drone->Object().SetPosition(Player::instance->Position());
     co_await Seconds(1);
 
     Fader::instance->StartFade(true);

@@ -19,6 +19,7 @@
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
+#include "player/allies/DroneAI.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void ResetShop(ItemSelection& shop) {
 void ClearArena(const WaveHandler& waves) {
     for (OnRestartDestroy& leftover : FindAll<OnRestartDestroy>()) leftover.Return();
     if (waves.thisStage) Destroy(*waves.thisStage);
+    for (DroneAI& drone : FindAll<DroneAI>()) drone.Die();
     const auto enemies = waves.enemies;  // each takes itself off the list as it goes
     for (const auto& enemy : enemies) {
         if (!enemy) continue;

@@ -2,10 +2,14 @@
 
 #include <functional>
 
+#include "core/GameManager.h"
+#include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "items/ItemSO.h"
 #include "player/Player.h"
+#include "player/allies/DroneAI.h"
 
 namespace {
 
@@ -47,6 +51,13 @@ Change MaxHealth(float amount) {
     return [=](const ItemSO&) { Player::instance->hpMax += amount; };
 }
 
+Change Drone(const Template* Spawnables::*kind) {
+    return [=](const ItemSO&) {
+        Instantiate(*((*Spawnables::instance).*kind), Player::instance->Position()).Get<DroneAI>()->Vary();
+        ++GameManager::instance->droneCount;
+    };
+}
+
 void HalveMaxHealth(const ItemSO&) {
     Player::instance->hpMax /= 2;
 }
@@ -85,6 +96,8 @@ const ItemEffect itemEffects[] = {
     {"DIRTY BLOOD POUCH",
      {Add(&Stats::bloodPouch), Add(&Stats::luckMulti, 0.06f), Add(&Stats::damageMulti, 0.2f), Health(10)}},
     {"Doomfall", {Add(&Stats::doomfall)}},
+    {"DRONE", {Drone(&Spawnables::standardDrone)}},
+    {"DRONE V2", {Drone(&Spawnables::droneV2)}},
     {"Earthsplitter", {Add(&Stats::earthSplitter)}},
     {"ENHANCED BARREL COOLING SYSTEM", {Add(&Stats::enhancedBarrel), Add(&Stats::ammoBoost, 3)}},
     {"ERGONOMIC HANDLE", {Add(&Stats::firerateMultiplier, 0.1f), CappedStep(&Stats::oiledUpBarrel)}},

@@ -4,6 +4,7 @@
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
+#include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Random.h"
@@ -13,6 +14,8 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/gear/Harpoon.h"
+#include "player/gear/SapSplinter.h"
 #include "weapons/beams/LightningEffect.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
@@ -48,6 +51,22 @@ void FreeWanderingSouls(Stats& stats, Vec2 position) {
     }
     stats.wanderingSoulsCooldown = true;
     CooldownShow::instance->AddWanderingSoulsCooldown();
+}
+
+void ThrowHarpoons(Stats& stats, const Enemy& struck, float hitDamage) {
+    constexpr float chance = 0.3f;
+    constexpr float reach = 5;
+    constexpr float damageShare = 0.75f;
+    constexpr float cooldown = 4;
+    if (stats.harpoon <= 0 || stats.harpoonsCooldown || Random::Value() > chance) return;
+    for (const Ref<Enemy>& other : WaveHandler::instance->enemies) {
+        if (other.Get() == &struck || Distance(other->Position(), struck.Position()) > reach) continue;
+        Harpoon& harpoon = *SpawnPooled(*Spawnables::instance->harpoon, struck.Position()).Get<Harpoon>();
+        harpoon.damage = damageShare * hitDamage;
+        harpoon.nearbyEnemy = other.Get();
+    }
+    stats.harpoonsCooldown = true;
+    CooldownShow::instance->AddCustomCooldown(CooldownShow::instance->harpoons, cooldown, "Harpoon");
 }
 
 void CountStolenLife(Stats& stats) {
@@ -91,6 +110,7 @@ void DamageDealer::AfterEnemyHit(const Hit& hit) {
     Lacerate(enemy);
     Claw(enemy);
     Execute(enemy);
+    ThrowHarpoons(*Stats::instance, enemy, hit.factor * damage);
     Devour(enemy);
 }
 
@@ -115,6 +135,7 @@ void DamageDealer::StealLife() const {
     Player::instance->ChangeHP(static_cast<float>(stats.boostLifesteal));
     CountStolenLife(stats);
     DamageIndicator::Show(DamageIndicator::Kind::Heal, 1, Player::instance->Position());
+    if (stats.leechShot > 0) SapSplinter::leech->CallSplinterSpawn();
     if (stats.sanguigneCrescendo > 0) stats.IncreaseDamageOnLifesteal();
     if (!lifeStealIgnoreCooldown) stats.CanLifeSteal();
 }

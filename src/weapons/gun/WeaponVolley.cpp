@@ -10,6 +10,7 @@
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
+#include "player/gear/ItemShooters.h"
 #include "weapons/gun/BulletLoading.h"
 #include "weapons/gun/Weapon.h"
 #include "weapons/gun/WeaponSO.h"
@@ -42,6 +43,7 @@ Sequence Weapon::ShotEnum() {
                                            weapon->shakeDuration);
         co_await Seconds(repeatSpeedBoost + std::max(weapon->repeatSpeed, shortestVolleyGap));
     }
+    RocketLauncherHelper::instance->IncreaseShot();
     for (int i = 0; i < Stats::instance->enhancedBarrel; ++i) Stats::instance->IncreaseFirerateOnShoot();
     if (wasPaid) ++currentBulletShot;
 }

@@ -123,7 +123,7 @@ void Bullet::Die() {
     if (!Object().IsActive()) return;
     if (!std::exchange(life.spawnOnDeathEnded, true)) SpawnOnDeath();
     if (life.bouncing && !life.bounced) return;
-    ReturnToPool(Object());
+    Discard(Object());
 }
 
 void Bullet::SpawnOnDeath() {

@@ -10,7 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
-#include "player/Player.h"
+#include "player/allies/Decoy.h"
 #include "weapons/Sight.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
@@ -155,8 +155,8 @@ void Bullet::RedirectWhenDue() {
 
 void Bullet::RedirectBullet() {
     if (!IsEnemys()) FindTarget();
-    const Component* target = life.nearestEnemy.Get();
-    if (IsEnemys()) target = Player::instance.Get();
+    const SceneObject* target = life.nearestEnemy ? &life.nearestEnemy->Object() : nullptr;
+    if (IsEnemys()) target = Decoy::OrPlayer();
     if (!target) return;
     const Vec2 direction = (target->Position() - Position()).Normalized();
     velocity = direction * std::abs(speed);

@@ -5,7 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Schema.h"
 #include "engine/scene/Template.h"
-#include "player/Player.h"
+#include "player/allies/Decoy.h"
 #include "weapons/Sight.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
@@ -79,7 +79,7 @@ void BulletSpawner::FireVolley() {
 
 float BulletSpawner::AimAngle() const {
     const SceneObject* target = nullptr;
-    if (lookAtPlayer) target = infatuetedTarget ? infatuetedTarget.Get() : &Player::instance->Object();
+    if (lookAtPlayer) target = infatuetedTarget ? infatuetedTarget.Get() : Decoy::OrPlayer();
     if (findeNearestEnemy) {
         if (const Enemy* enemy = NearestEnemyInSight(Position(), Untargettable::Include))
             target = &enemy->Object();
