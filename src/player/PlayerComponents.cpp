@@ -5,8 +5,11 @@
 #include "player/Player.h"
 #include "player/PlayerSO.h"
 #include "player/PlayerSpawner.h"
+#include "player/loadout/MaskSelector.h"
+#include "player/loadout/MaskUI.h"
 
 void RegisterPlayerComponents() {
     RegisterRecords<AbilitySO, PlayerSO>();
+    RegisterComponents<MaskSelector, MaskUI>();
     RegisterComponents<OnEnableStopMovement, Player, PlayerSpawner>();
 }

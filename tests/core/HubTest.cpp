@@ -18,6 +18,8 @@ bool IsAwake() {
 void LeaveTheHub(TestGame& game, auto confirmAndJump, const std::function<void()>& headRight) {
     game.AwaitWakeMenu();
     game.Tap(confirmAndJump);
+    game.RunSeconds(0.5f);
+    game.Tap(confirmAndJump);
     ASSERT_TRUE(game.RunUntil(IsAwake, 2.1f));
     EXPECT_TRUE(Achievements::instance->wakeUp->IsUnlocked());
 
@@ -56,6 +58,8 @@ TEST(HubTest, TheCoffinHoldsThePlayerStillUntilAClickAndCanTakeItBack) {
         EXPECT_FALSE(IsAwake());
         EXPECT_EQ(Player::instance->Position(), CoffinHandler::instance->Position());
         EXPECT_NEAR(Distance(Camera::Main()->Position(), view), 0, 0.001f);
+        game.Click({640, 50});
+        game.RunSeconds(0.5f);
         game.Click({640, 50});
         EXPECT_TRUE(game.RunUntil(IsAwake, 2.1f));
     };

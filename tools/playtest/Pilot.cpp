@@ -15,6 +15,7 @@
 #include "input/GamepadListSelector.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
+#include "player/loadout/MaskSelector.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ void Pilot::AwaitWakeMenu() {
 
 void Pilot::Wake() {
     AwaitWakeMenu();
+    Tap(Key::Space);
+    Await("the guns", [] { return MaskSelector::instance->folderWeapon->IsActive(); });
     Tap(Key::Space);
     AwaitStanding();
 }

@@ -67,6 +67,8 @@ Playthrough::Playthrough(const Content& content, const PlayOptions& options)
     for (const auto& [key, value] : options.preferences) Preferences::SetInt(key, value);
     if (!options.mask.empty()) Preferences::SetString(SaveKeys::equippedMaskID, options.mask);
     if (!options.gun.empty()) Preferences::SetString(SaveKeys::equippedWeapon1ID, options.gun);
+    // A retry equips them whether or not they are unlocked.
+    if (!options.mask.empty() || !options.gun.empty()) Preferences::SetInt(SaveKeys::restarting, 1);
     if (!options.shots.empty()) album.emplace(options.shots);
     engine.Open(firstScene);
     RunFrame();

@@ -24,7 +24,6 @@ void CoffinHandler::Describe(Schema<CoffinHandler>& schema) {
     schema.Field("runConfiner", &CoffinHandler::runConfiner).Required();
     schema.Field("newConfiner", &CoffinHandler::newConfiner).Required();
     schema.Field("maskUIToEnable", &CoffinHandler::maskUIToEnable).Required();
-    schema.Method("Confirm", &CoffinHandler::Confirm);
     schema.Method("EnableShootingBar", &CoffinHandler::EnableShootingBar);
 }
 

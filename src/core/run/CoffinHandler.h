@@ -16,7 +16,7 @@ public:
     Ref<CameraConfiner> confiner;
     Ref<CameraBounds> runConfiner;
     Ref<CameraBounds> newConfiner;    // of the hub
-    Ref<SceneObject> maskUIToEnable;  // the menu that is confirmed to wake
+    Ref<SceneObject> maskUIToEnable;  // the loadout screen
 
     bool waitingInput = true;
     bool DEBUG_ForceReset = false;  // asks for the player to be put back in
@@ -25,7 +25,6 @@ public:
 
     /// Plays the opening, with the title card.
     void WaitSpawnDelayer();
-    void Confirm() { waitingInput = false; }
     void EnableShootingBar();
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
+#include "player/loadout/MaskSelector.h"
 
 namespace {
 
@@ -43,10 +44,11 @@ Sequence GoToWaves::WalkOut() {
 
 void GoToWaves::QuickRestart() {
     Preferences::SetInt(SaveKeys::restarting, 0);
+    MaskSelector::instance->LoadEquippedLoadout();
     Player::instance->graphic->SetActive(false);
     Player::instance->stopAllMovement = true;
     StartRun();
-    CoffinHandler::instance->Confirm();
+    MaskSelector::instance->Close();
 
     // A reveal held at its start keeps the screen covered until the level is ready.
     Fader::instance->StartFade(true);

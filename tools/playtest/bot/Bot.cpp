@@ -13,6 +13,7 @@
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
+#include "player/loadout/MaskSelector.h"
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Shopping.h"
@@ -55,7 +56,7 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::ConfirmMenu,
-                              &Bot::LeaveHub, &Bot::Fight}) {
+                              &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -85,10 +86,18 @@ bool Bot::MutateAndTravel() {
     return menu.folder->IsActive();
 }
 
-/// Any menu that it has no opinion on, such as the coffin's: it takes what has the focus.
+/// Any menu that it has no opinion on: it takes what has the focus.
 bool Bot::ConfirmMenu() {
     if (GameManager::instance->gamepadLists.empty()) return false;
     hands.Tap(GameAction::Jump);
+    return true;
+}
+
+/// It keeps what the screen opens with, and buys nothing.
+bool Bot::ChooseLoadout() {
+    const MaskSelector* loadout = MaskSelector::instance.Get();
+    if (!loadout || !loadout->screen->IsActive()) return false;
+    hands.Tap(loadout->openedPopup ? GameAction::Reload : GameAction::Jump);
     return true;
 }
 

@@ -24,6 +24,7 @@ private:
     bool Shop();
     bool MutateAndTravel();
     bool ConfirmMenu();
+    bool ChooseLoadout();
     bool LeaveHub();
     bool Fight();
 
