@@ -39,17 +39,61 @@ float MaxHealth() {
     return Player::instance->hpMax;
 }
 
-TEST(ItemEffects, EveryItemOnOfferChangesTheRun) {
+/// A stat whose every change an item's description must state, with its sign.
+struct StatedStat {
+    float (*value)();
+    std::string_view after;  // what follows the number
+
+    std::string Phrase(float change) const {
+        const float amount = after.starts_with('%') ? change * 100 : change;
+        return fmt::format("{:+g}{}", std::round(amount * 100) / 100, after);
+    }
+};
+
+constexpr StatedStat statedStats[] = {
+    {StatOf<&Stats::damageMulti>, "% #DAMAGE"},
+    {StatOf<&Stats::firerateMultiplier>, "% #FIRERATE"},
+    {StatOf<&Stats::critChanceMulti>, "% #CRIT"},
+    {StatOf<&Stats::agilityMulti>, "% #AGILITY"},
+    {StatOf<&Stats::dodgeChance>, "% #DODGE"},
+    {StatOf<&Stats::luckMulti>, "% #LUCK"},
+    {StatOf<&Stats::rechargeMultiplier>, "% #RELOAD"},
+    {StatOf<&Stats::bulletSpeed>, "% #BSPEED"},
+    {StatOf<&Stats::accuracy>, "% #ACCURACY"},
+    {StatOf<&Stats::lifeStealChance>, "% #LIFESTEAL"},
+    {StatOf<&Stats::armor>, "% armor"},
+    {StatOf<&Stats::gravityMultiplier>, "% weight"},
+    {StatOf<&Stats::jumpOnEnemyBoost>, "% stomp"},
+    {StatOf<&Stats::bleedingChance>, "% chance for shots to cause bleeding"},
+    {StatOf<&Stats::burnChance>, "% chance for shots to burn"},
+    {StatOf<&Stats::foundHearts>, "% chance for enemies to drop"},
+    {StatOf<&Stats::regenFlat>, " #REGEN"},
+    {StatOf<&Stats::jumpsBoost>, " #JUMP"},
+    {StatOf<&Stats::ammoBoost>, " shots"},
+    {StatOf<&Stats::rangeFlat>, " m range"},
+    {Health, " #HEALTH"},
+};
+
+TEST(ItemEffects, EveryItemOnOfferChangesTheRunByTheAmountsThatItStates) {
     TestGame game;
     ItemSelection& shop = *ItemSelection::instance;
     std::vector<const ItemSO*> items = shop.epicPull;
     items.insert(items.end(), shop.extraItems.begin(), shop.extraItems.end());
     for (const ItemSO* item : items) {
+        SCOPED_TRACE(item->itemName);
         const std::string before = RunState();
+        std::vector<float> values;
+        for (const StatedStat& stat : statedStats) values.push_back(stat.value());
         game.log.warnings.clear();
+
         shop.AddItemFunction(*item);
-        EXPECT_TRUE(RunState() != before) << item->itemName << " does nothing";
-        EXPECT_TRUE(game.log.warnings.empty() || item->useCustomItemProperties) << item->itemName;
+        EXPECT_TRUE(RunState() != before) << "It does nothing";
+        EXPECT_TRUE(game.log.warnings.empty() || item->useCustomItemProperties);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const float change = statedStats[i].value() - values[i];
+            if (change == 0) continue;
+            EXPECT_THAT(item->itemDescription, testing::HasSubstr(statedStats[i].Phrase(change)));
+        }
     }
     EXPECT_EQ(shop.extraName.size(), items.size());
     EXPECT_EQ(shop.extraDes.size(), items.size());

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "items/shop/ShopButtons.h"
@@ -122,6 +123,29 @@ TEST(Shop, EverySlotIsWhollyOnScreenAndClickableAtEveryShape) {
     }
 }
 
+/// A label shrinks until anything fits, so the question is whether it had to go below small print.
+bool Fits(Label& label) {
+    constexpr float smallPrintLine = 36;  // canvas units
+    const auto lines = static_cast<float>(std::ranges::count(label.text, '\n') + 1);
+    return label.TextSize().y >= lines * smallPrintLine;
+}
+
+TEST(Shop, EveryDescriptionFitsThePopUpAndEvenCursedTheNarrowestShop) {
+    ShopGame game(Device::Keyboard, {.width = 960, .height = 720});
+    game.Open(ShopType::PowerUp, 0);
+    DropItemPickup& popUp = *DropItemPickup::instance;
+    popUp.Open();
+    game.RunSeconds(settlingSeconds);
+    game.Slot(0).curse = Curse::RollInfectionBonusAndMalus();
+    for (const ItemSO* item : GameContent().All<ItemSO>()) {
+        game.Slot(0).reference = item;
+        game.shop.Highlight(game.Slot(0));
+        EXPECT_TRUE(Fits(*game.shop.itemDescription)) << item->itemName;
+        popUp.descr->text = ItemSelection::DescriptionOf(*item);
+        EXPECT_TRUE(Fits(*popUp.descr)) << item->itemName;
+    }
+}
+
 TEST(Shop, PressesReachOnlyTheShopAndAHitStopDoesNotRestartTime) {
     ShopGame game;
     Player::instance->energy = 1;
@@ -225,18 +249,21 @@ TEST(Shop, AWaveEndsInThePopUpsThenTheShopThenABulletShopForEachBullet) {
     WaveHandler& waves = *WaveHandler::instance;
     Player::instance->untouchable = true;
     Player::instance->pickedUpBullets = 2;
+    DropItemPickup& popUp = *DropItemPickup::instance;
+    popUp.itemFound = 1;
     waves.ApplyKill(waves.Level().waveTime);
 
     std::vector<std::string> screens;
-    while (game.RunUntil([&] { return shop.shopOpened || waves.currentWave > 0; }, 60) &&
+    while (game.RunUntil([&] { return popUp.opened || shop.shopOpened || waves.currentWave > 0; }, 60) &&
            waves.currentWave == 0) {
         game.RunSeconds(1);
-        screens.emplace_back(shop.currentShop == ShopType::Bullet ? "bullets" : "items");
-        game.Tap(Key::R);
+        if (popUp.opened) screens.emplace_back("chest");
+        if (shop.shopOpened) screens.emplace_back(shop.currentShop == ShopType::Bullet ? "bullets" : "items");
+        game.Tap(popUp.opened ? Key::Space : Key::R);
         game.RunSeconds(0.3f);
         ASSERT_LT(screens.size(), 10u);
     }
-    EXPECT_THAT(screens, testing::ElementsAre("items", "bullets", "bullets"));
+    EXPECT_THAT(screens, testing::ElementsAre("chest", "items", "bullets", "bullets"));
     EXPECT_EQ(waves.currentWave, 1);
 }
 

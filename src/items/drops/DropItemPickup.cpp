@@ -36,11 +36,6 @@ bool IsAvailable(const WeaponSO* gun) {
     return !gun->mustBeUnlocked || WasUnlocked(gun);
 }
 
-const Sprite* StarOf(ItemSO::Rarity rarity) {
-    const ItemSelection& shop = *ItemSelection::instance;
-    return std::array{shop.commonStar, shop.rareStar, shop.epicStar}[static_cast<size_t>(rarity)];
-}
-
 }  // namespace
 
 void DropItemPickup::Describe(Schema<DropItemPickup>& schema) {
@@ -75,7 +70,7 @@ void DropItemPickup::RollItem() {
     chosenItem = Random::Pick(ItemSelection::instance->epicPull);
     price = chosenItem->price;
     visualizer->sprite = chosenItem->itemImage;
-    rarityImage->sprite = StarOf(chosenItem->rarity);
+    rarityImage->sprite = ItemSelection::instance->StarOf(chosenItem->rarity);
     namet->text = chosenItem->itemName;
     descr->text = ItemSelection::DescriptionOf(*chosenItem);
     priceTag->Print("+{} <sprite name=gem>", price);
