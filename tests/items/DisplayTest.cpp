@@ -60,6 +60,15 @@ TEST_F(Displays, TheStripAndTheGridKeepToTheirRoomAsTheyFill) {
     }
 }
 
+TEST_F(Displays, ALongRunsUpgradesKeepToTheirRoom) {
+    for (int count = 1; count <= 30; ++count) {
+        layout.AddBullet(*shop.rarePull.front());
+        RunFrames(2);
+        const Vec2 strip = layout.bulletGroup->Get<Box>()->Area().Size();
+        EXPECT_TRUE(strip.x <= layout.bulletRoom.x && strip.y <= layout.bulletRoom.y) << count;
+    }
+}
+
 TEST_F(Displays, ValuesAreColouredAgainstTheirDefaults) {
     Stats::instance->accuracy = 0.9f;
     Stats::instance->bulletSpeed = 51.5f / Weapon::instance->weapon->speed;

@@ -12,17 +12,19 @@ void ItemLayout::Describe(Schema<ItemLayout>& schema) {
     schema.Field("group", &ItemLayout::group).Required();
     schema.Field("bulletGroup", &ItemLayout::bulletGroup).Required();
     schema.Field("room", &ItemLayout::room);
+    schema.Field("bulletRoom", &ItemLayout::bulletRoom);
 }
 
 void ItemLayout::AddItem(const ItemSO& item) {
     addedItems.push_back(&item);
     addedItemsImg.emplace_back(&AddIcon(item, *group));
-    FitItems();
+    Fit(*group, addedItemsImg, room);
 }
 
 void ItemLayout::AddBullet(const ItemSO& upgrade) {
     addedBullets.push_back(&upgrade);
     addedBulletsImg.emplace_back(&AddIcon(upgrade, *bulletGroup));
+    Fit(*bulletGroup, addedBulletsImg, bulletRoom);
 }
 
 void ItemLayout::RemoveBullet(const ItemSO& upgrade) {
@@ -32,6 +34,7 @@ void ItemLayout::RemoveBullet(const ItemSO& upgrade) {
     Destroy((*icon)->Object());
     addedBulletsImg.erase(icon);
     addedBullets.erase(found);
+    Fit(*bulletGroup, addedBulletsImg, bulletRoom);
 }
 
 Image& ItemLayout::AddIcon(const ItemSO& item, SceneObject& strip) const {
@@ -41,12 +44,12 @@ Image& ItemLayout::AddIcon(const ItemSO& item, SceneObject& strip) const {
     return icon;
 }
 
-void ItemLayout::FitItems() const {
+void ItemLayout::Fit(SceneObject& strip, const std::vector<Ref<Image>>& icons, Vec2 within) const {
     const Vec2 cell = placeHolder->Get<Box>()->size;
-    const float scale = IconScale(addedItems.size(), cell, room);
-    const int columns = static_cast<int>(room.x / (cell.x * scale));
-    group->Get<Layout>()->columns = std::min(columns, static_cast<int>(addedItems.size()));
-    for (const Ref<Image>& icon : addedItemsImg) {
+    const float scale = IconScale(icons.size(), cell, within);
+    const int columns = static_cast<int>(within.x / (cell.x * scale));
+    strip.Get<Layout>()->columns = std::min(columns, static_cast<int>(icons.size()));
+    for (const Ref<Image>& icon : icons) {
         icon->scale = scale;
         icon->Get<Box>()->size = cell * scale;
     }

@@ -18,7 +18,8 @@ public:
     Ref<SceneObject> placeHolder;  // each icon is a copy of this
     Ref<SceneObject> group;
     Ref<SceneObject> bulletGroup;
-    Vec2 room;  // for the items, whose icons shrink as they fill it
+    Vec2 room;        // for the items, whose icons shrink as they fill it
+    Vec2 bulletRoom;  // likewise for the upgrades
 
     static void Describe(Schema<ItemLayout>& schema);
 
@@ -31,5 +32,5 @@ private:
     void OnCreate() override { instance = this; }
 
     Image& AddIcon(const ItemSO& item, SceneObject& strip) const;
-    void FitItems() const;
+    void Fit(SceneObject& strip, const std::vector<Ref<Image>>& icons, Vec2 within) const;
 };
