@@ -12,7 +12,9 @@ void DynamicObjectPool::OnCreate() {
 
 SceneObject& DynamicObjectPool::GetObject(const Template& source, Vec2 position, float rotation) {
     SceneObject& object = pool.HandOut(source, position, rotation);
-    if (auto* poolable = object.Get<IPoolable>()) poolable->OnObjectSpawn();
+    for (const auto& component : object.Components()) {
+        if (auto* poolable = dynamic_cast<IPoolable*>(component.get())) poolable->OnObjectSpawn();
+    }
     return object;
 }
 

@@ -35,8 +35,9 @@ TEST_F(ChargedShotTest, EveryVariantHurtsAndInfectsWithoutChargingTheNext) {
         float leastDamage;
     };
     constexpr Case cases[] = {
-        {None, 16}, {Strike, 14}, {Barrage, 9},  {Ascend, 12}, {ItemSO::Punishment::Burst, 18},
-        {Laser, 8}, {Rend, 4},    {Shatter, 10}, {Smite, 8},   {RocketBarrage, 24}};
+        {None, 16},  {Strike, 14}, {Barrage, 9},  {Ascend, 12}, {ItemSO::Punishment::Burst, 18},
+        {Laser, 8},  {Rend, 4},    {Shatter, 10}, {Smite, 8},   {RocketBarrage, 24},
+        {Ascend, 12}};  // again, from the pool
     for (const auto& [punishment, leastDamage] : cases) {
         SCOPED_TRACE(static_cast<int>(punishment));
         Enemy& target = range.Dummy({-3, 0});
