@@ -90,7 +90,7 @@ TEST(Upgrades, LeaveTheGunAsItWasWhenTakenOffAndUseEveryBoostBetweenThem) {
             for (size_t i = 0; i < bare.size(); ++i)
                 isUsed[i] = isUsed[i] || std::abs(boosted[i] - bare[i]) > 0.001f;
             while (!game.gun.appliedBullets.empty()) game.shop.RemoveBulletAndPreviousTiers(*upgrade);
-            ASSERT_THAT(BoostsOf(game.gun), testing::Pointwise(testing::FloatNear(0.0001f), bare));
+            ASSERT_EQ(BoostsOf(game.gun), bare);  // exactly: any trace above 0 switches a boost on
             ASSERT_THAT(game.gun.appliedProperties, IsEmpty());
             ASSERT_EQ(game.gun.occupiedSlots, 0);
         }

@@ -57,6 +57,12 @@ constexpr Boost<bool> switches[] = {
     {&ItemSO::applyFloating, &WeaponBoosts::isFloatingBullet},
 };
 
+/// Without the rounding error that would leave a trace of a sold upgrade, such as a laser that still curves.
+float TidySum(float a, float b) {
+    constexpr float finest = 10000;
+    return std::round((a + b) * finest) / finest;
+}
+
 /// False when the list has none.
 template <class T>
 bool EraseFirst(std::vector<T>& list, T value) {
@@ -71,7 +77,8 @@ bool EraseFirst(std::vector<T>& list, T value) {
 void Weapon::ApplyBulletsBoost(const ItemSO& bulletItem, bool add, bool addToList) {
     if (add && bulletItem.punishment != ItemSO::Punishment::None) punishment = bulletItem.punishment;
     const int sign = add ? 1 : -1;
-    for (const auto& [ofUpgrade, ofGun] : amounts) this->*ofGun += sign * bulletItem.*ofUpgrade;
+    for (const auto& [ofUpgrade, ofGun] : amounts)
+        this->*ofGun = TidySum(this->*ofGun, sign * bulletItem.*ofUpgrade);
     for (const auto& [ofUpgrade, ofGun] : counts) this->*ofGun += sign * bulletItem.*ofUpgrade;
     BoostRepeatSpeed(bulletItem, add);
     if (addToList) ListUpgrade(bulletItem, add);
@@ -96,10 +103,10 @@ void Weapon::ResetProjectileStatsToDefault() {
 /// A gun that upgrades have made repeat takes no more of this, so it must remember whose share it took.
 void Weapon::BoostRepeatSpeed(const ItemSO& upgrade, bool add) {
     if (add && repeatShotBoost < 1) {
-        repeatSpeedBoost += upgrade.repeatSpeedBoost;
+        repeatSpeedBoost = TidySum(repeatSpeedBoost, upgrade.repeatSpeedBoost);
         repeatSpeedGivers.push_back(&upgrade);
     } else if (!add && EraseFirst(repeatSpeedGivers, &upgrade)) {
-        repeatSpeedBoost -= upgrade.repeatSpeedBoost;
+        repeatSpeedBoost = TidySum(repeatSpeedBoost, -upgrade.repeatSpeedBoost);
     }
 }
 
