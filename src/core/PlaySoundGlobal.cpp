@@ -28,8 +28,8 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("easyParticleSFX", &PlaySoundGlobal::easyParticleSFX).Required();
     schema.Field("playerDespawn", &PlaySoundGlobal::playerDespawn).Required();
     schema.Field("enemySpawn", &PlaySoundGlobal::enemySpawn);
-    schema.Field("playerDash", &PlaySoundGlobal::playerDash);
-    schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen);
+    schema.Field("playerDash", &PlaySoundGlobal::playerDash).Required();
+    schema.Field("octopusSmokeScreen", &PlaySoundGlobal::octopusSmokeScreen).Required();
     schema.Field("playerLand", &PlaySoundGlobal::playerLand).Required();
     schema.Field("reload", &PlaySoundGlobal::reload).Required();
     schema.Field("pickUpWeapon", &PlaySoundGlobal::pickUpWeapon).Required();
@@ -37,11 +37,11 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("purchase", &PlaySoundGlobal::purchase).Required();
     schema.Field("select", &PlaySoundGlobal::select).Required();
     schema.Field("bulletMutation", &PlaySoundGlobal::bulletMutation);
-    schema.Field("sharkEat", &PlaySoundGlobal::sharkEat);
-    schema.Field("sharkSpit", &PlaySoundGlobal::sharkSpit);
-    schema.Field("melee", &PlaySoundGlobal::melee);
-    schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath);
-    schema.Field("parry", &PlaySoundGlobal::parry);
+    schema.Field("sharkEat", &PlaySoundGlobal::sharkEat).Required();
+    schema.Field("sharkSpit", &PlaySoundGlobal::sharkSpit).Required();
+    schema.Field("melee", &PlaySoundGlobal::melee).Required();
+    schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath).Required();
+    schema.Field("parry", &PlaySoundGlobal::parry).Required();
     schema.Field("boneEat", &PlaySoundGlobal::boneEat).Required();
 }
 

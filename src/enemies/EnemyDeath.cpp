@@ -21,6 +21,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/abilities/Cooldown.h"
 #include "weapons/projectiles/Bullet.h"
 
 namespace {
@@ -92,6 +93,13 @@ void RollChest(Vec2 position) {
     }
 }
 
+void DrainCooldown(float timers) {
+    constexpr float baseShare = 0.05f;
+    constexpr float sharePerTimer = 0.1f;
+    Cooldown& charges = *Cooldown::instance;
+    charges.Shorten((baseShare + sharePerTimer * timers) * charges.cooldownMax);
+}
+
 }  // namespace
 
 void Enemy::CallDeath() {
@@ -129,6 +137,7 @@ void Enemy::RunDeathHooks() {
         GameManager::instance->ShowCustomText("BLOODY RELOAD!", Player::instance->Position());
         PlaySfx(PlaySoundGlobal::instance->reload);
     }
+    if (stats.deathDrainTimer > 0) DrainCooldown(stats.deathDrainTimer);
     if (stats.charredPledge > 0 && status.burned &&
         Random::Value() <= static_cast<float>(stats.charredPledge / 10) + charredPledgeChance) {
         SpawnPooled(*Spawnables::instance->burningExplosion, Position());

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "player/PlayerSO.h"
+#include "weapons/damage/DamageDealer.h"
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/gun/RechargerHelper.h"
 #include "weapons/gun/Weapon.h"
@@ -25,6 +26,8 @@ void Player::Describe(Schema<Player>& schema) {
     schema.Field("anim", &Player::anim).Required();
     schema.Field("groundPosition", &Player::groundPosition).Required();
     schema.Field("jellyFishCurrent", &Player::jellyFishCurrent).Required();
+    schema.Field("cowDashDamageDealer", &Player::cowDashDamageDealer).Required();
+    schema.Field("wolfDashDealer", &Player::wolfDashDealer).Required();
     schema.Field("walkingParticles", &Player::walkingParticles).Required();
     schema.Field("onJump", &Player::onJump);
     schema.Field("onLand", &Player::onLand);

@@ -4,6 +4,7 @@
 
 class Animator;
 class Body;
+class DamageDealer;
 class HitReceiver;
 class SpriteRenderer;
 class Template;
@@ -24,6 +25,8 @@ public:
     Ref<Animator> anim;
     Ref<SceneObject> groundPosition;  // the feet
     Ref<SceneObject> jellyFishCurrent;
+    Ref<DamageDealer> cowDashDamageDealer;
+    Ref<DamageDealer> wolfDashDealer;
     const Template* walkingParticles = nullptr;
     EventList onJump;
     EventList onLand;
@@ -46,6 +49,7 @@ public:
 
     float buttonDirection = 0;
     bool jumpDown = false;
+    bool abilityDown = false;
 
     // Holds
 
@@ -87,6 +91,13 @@ public:
     /// Makes the body as heavy as the run's stats say.
     void UpdateGravity();
     void RandomFootSteps();
+    /// Alive, and held by neither `stopAllMovement` nor a dialogue.
+    bool IsInControl() const;
+    float FacingSign() const { return flipped ? -1.0f : 1.0f; }
+    float JumpSpeed() const;
+
+    /// Spends a charge, if there is one, on the ability of the mask worn.
+    void UseSkill();
 
     /// Takes the run's base stats, full health and a full magazine from the mask worn.
     void ApplyStats();
@@ -103,7 +114,6 @@ private:
     void OnFrame() override;
 
     // Player.cpp
-    bool IsInControl() const;
     void StopMovementWhileTalking();
     void Bullets();
     void Animation();
@@ -133,7 +143,9 @@ private:
     void AirJump();
     void Glide(bool jumpHeld);
     int AirJumps() const;
-    float JumpSpeed() const;
+
+    // abilities/PlayerAbilities.cpp
+    void AbilityInput();
 
     // PlayerLevels.cpp
     void LevelUp();
@@ -161,6 +173,7 @@ private:
     float regenTimer = 0;         // seconds until regeneration resumes
     double lastWalkParticleTime = 0;
     bool previousJumpDown = false;
+    bool pressedAbility = false;
     bool hasLanded = false;
     bool stompCooldown = false;
     bool recheckGravity = false;

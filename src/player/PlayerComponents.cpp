@@ -5,6 +5,12 @@
 #include "player/Player.h"
 #include "player/PlayerSO.h"
 #include "player/PlayerSpawner.h"
+#include "player/abilities/Cooldown.h"
+#include "player/abilities/CurrentZone.h"
+#include "player/abilities/FoxDiceRoll.h"
+#include "player/abilities/KineticHandler.h"
+#include "player/abilities/ParryHandler.h"
+#include "player/abilities/RageBarHandler.h"
 #include "player/loadout/MaskSelector.h"
 #include "player/loadout/MaskUI.h"
 
@@ -12,4 +18,5 @@ void RegisterPlayerComponents() {
     RegisterRecords<AbilitySO, PlayerSO>();
     RegisterComponents<MaskSelector, MaskUI>();
     RegisterComponents<OnEnableStopMovement, Player, PlayerSpawner>();
+    RegisterComponents<Cooldown, CurrentZone, FoxDiceRoll, KineticHandler, ParryHandler, RageBarHandler>();
 }

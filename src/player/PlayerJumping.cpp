@@ -24,6 +24,7 @@ void Player::CountDownJumpGuard() {
 }
 
 void Player::Inputs() {
+    AbilityInput();
     if (isGrounded) {
         RefillJumps();
         EndHareCrush();

@@ -129,7 +129,7 @@ void Player::Land() {
 void Player::Face(float direction) {
     if (direction == 0) return;
     flipped = direction < 0;
-    Object().SetLocalScale({flipped ? -1.0f : 1.0f, 1});
+    Object().SetLocalScale({FacingSign(), 1});
 }
 
 void Player::HoldWhileRestarting() {

@@ -60,7 +60,7 @@ void PlayerSO::Describe(Schema<PlayerSO>& schema) {
     schema.Field("rageReduxTime", &PlayerSO::rageReduxTime);
     schema.Field("rageReduxTime_onRage", &PlayerSO::rageReduxTime_onRage);
     schema.Field("onSpawnAbility", &PlayerSO::onSpawnAbility);
-    schema.Field("ability", &PlayerSO::ability);
+    schema.Field("ability", &PlayerSO::ability).Required();
     schema.Field("moveSpeed", &PlayerSO::moveSpeed);
     schema.Field("jumpPower", &PlayerSO::jumpPower);
     schema.Check([](const PlayerSO& mask, Problems& problems) {

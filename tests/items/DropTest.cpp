@@ -23,6 +23,7 @@ void Wear(PlayerSO& mask) {
     const PlayerSO& worn = *std::exchange(Player::instance->character, &mask);
     for (const auto clip : {&PlayerSO::idle, &PlayerSO::move, &PlayerSO::jumpUp, &PlayerSO::jumpDown})
         mask.*clip = worn.*clip;
+    mask.ability = worn.ability;
     mask.regenPerSecond = mask.regenPerLevel = Stats::instance->regenFlat = 0;
 }
 

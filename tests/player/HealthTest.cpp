@@ -67,7 +67,7 @@ protected:
         game.RunFrames();
     }
 
-    TestGame game{{.yaml = "records: {cat: {extends: crow, maskName: CAT}}"}};
+    TestGame game;
     Player& player = *Player::instance;
     Stats& stats = *Stats::instance;
 };

@@ -35,8 +35,6 @@ templates:
         ........................................######
         ##############################################
   stop_sign: {OnEnableStopMovement: {}}
-records:
-  jellyfish: {extends: crow, maskName: JELLYFISH}
 )";
 
 class MovementTest : public testing::Test {

@@ -58,6 +58,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographHub(studio);
     PhotographGun(studio);
     PhotographBeams(studio);
+    PhotographMasks(studio);
     PhotographEffects(studio);
     PhotographGear(studio);
     PhotographLevels(studio);

@@ -53,5 +53,6 @@ void PhotographUpgrades(const Studio& studio);
 void PhotographTransitions(const Studio& studio);
 void PhotographGun(const Studio& studio);
 void PhotographBeams(const Studio& studio);
+void PhotographMasks(const Studio& studio);
 void PhotographEffects(const Studio& studio);
 void PhotographGear(const Studio& studio);

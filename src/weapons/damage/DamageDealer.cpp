@@ -54,6 +54,7 @@ void DamageDealer::Describe(Schema<DamageDealer>& schema) {
     schema.Field("canShatter", &DamageDealer::canShatter);
     schema.Field("canMortar", &DamageDealer::canMortar);
     schema.Field("soulReaperChance", &DamageDealer::soulReaperChance);
+    schema.Field("reduxCooldownOnHit", &DamageDealer::reduxCooldownOnHit);
     schema.Field("switchToMaskOnKill", &DamageDealer::switchToMaskOnKill);
     schema.Field("spawnOnTouch", &DamageDealer::spawnOnTouch);
     schema.Field("eatingCount", &DamageDealer::eatingCount);

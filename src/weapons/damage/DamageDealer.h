@@ -46,6 +46,7 @@ public:
     bool canShatter = false;
     bool canMortar = false;
     float soulReaperChance = 0;
+    float reduxCooldownOnHit = 1;  // what lies above 1 is seconds off the ability's cooldown
     const PlayerSO* switchToMaskOnKill = nullptr;
     std::vector<const Template*> spawnOnTouch;
 
@@ -118,6 +119,7 @@ private:
     void Stun(Enemy& enemy) const;
     void Claw(const Enemy& enemy) const;
     void Execute(const Enemy& enemy) const;
+    void FeedAbility() const;
     void Devour(const Enemy& enemy) const;
 
     // DamageDealerStatus.cpp

@@ -14,6 +14,8 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/abilities/Cooldown.h"
+#include "player/abilities/RageBarHandler.h"
 #include "player/gear/Harpoon.h"
 #include "player/gear/SapSplinter.h"
 #include "weapons/beams/LightningEffect.h"
@@ -111,6 +113,7 @@ void DamageDealer::AfterEnemyHit(const Hit& hit) {
     Claw(enemy);
     Execute(enemy);
     ThrowHarpoons(*Stats::instance, enemy, hit.factor * damage);
+    FeedAbility();
     Devour(enemy);
 }
 
@@ -163,6 +166,12 @@ void DamageDealer::Execute(const Enemy& enemy) const {
     SpawnPooled(*Spawnables::instance->guillotine, enemy.Position());
     stats.executionCooldown = true;
     CooldownShow::instance->AddCustomCooldown(CooldownShow::instance->execution, cooldown, "Execution");
+}
+
+void DamageDealer::FeedAbility() const {
+    Cooldown* charges = Cooldown::instance.Get();
+    if (charges && charges->onCooldown) charges->Shorten(reduxCooldownOnHit - 1);
+    if (RageBarHandler::instance) RageBarHandler::instance->AddRage(damage);
 }
 
 void DamageDealer::Devour(const Enemy& enemy) const {

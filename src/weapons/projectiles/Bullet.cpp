@@ -79,6 +79,7 @@ void Bullet::OnEnable() {
     life = {};
     life.lastRedirect = Time::Now();
     canPierce = true;
+    insideCurrent = nullptr;
     velocity = Object().Right() * speed;
     SetDamage(damage);
     SpawnEffect(muzzle, Position(), Object().Rotation());

@@ -4,6 +4,7 @@
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
+class CurrentZone;
 class DamageDealer;
 class Enemy;
 class LaserBeam;
@@ -43,6 +44,7 @@ public:
     float waveAmplitude = 0.5f;
     Vec2 velocity;  // of the last step; to steer a bullet, turn its object
     float lifetime = 2;
+    Ref<CurrentZone> insideCurrent;
 
     // Turning towards the target at intervals, for enemy bullets
     int customRedirectCount = 0;

@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/abilities/CurrentZone.h"
 #include "player/allies/Decoy.h"
 #include "weapons/Sight.h"
 #include "weapons/damage/DamageDealer.h"
@@ -80,6 +81,7 @@ Vec2 Bullet::Steer() {
     const Vec2 straight = Object().Right() * speed;
     velocity = straight;
     if (useGravity) velocity.y -= stepSeconds * gravityForce;
+    if (insideCurrent) velocity += insideCurrent->Direction() * insideCurrent->forceStrength * stepSeconds;
     if (canHome) Home();
     if (useWave) Weave();
     if (velocity != straight && graphic && velocity.LengthSquared() > leastSpeedSquared)

@@ -14,6 +14,7 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Template.h"
 #include "interface/SaveKeys.h"
+#include "player/abilities/ParryHandler.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/projectiles/Bullet.h"
 
@@ -78,6 +79,10 @@ bool ParticleColliderSimulator::Meet(const Collider& other, Vec2 position) const
     if (tag == Tags::enemy || tag == Tags::ground || tag == Tags::player || (isEnemy && !dmg->isEnemy)) {
         Burst(position);
         return true;
+    }
+    if (const auto* guard = other.Get<ParryHandler>()) {
+        if (dmg->isEnemy) guard->Parry(dmg->createdBy.Get());
+        return dmg->isEnemy;
     }
     auto* dealer = other.Get<DamageDealer>();
     return tag == Tags::untagged && dealer && !isEnemy && IsStoppedBy(*dealer);

@@ -17,6 +17,7 @@
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Shopping.h"
+#include "playtest/bot/Tactics.h"
 #include "playtest/bot/Travelling.h"
 #include "weapons/gun/Weapon.h"
 #include "weapons/gun/WeaponSO.h"
@@ -115,6 +116,7 @@ bool Bot::Fight() {
     footwork.Pursue(CostsInFight, *director.thisStage, hands);
     UseChargedShot();
     UseWeaponAbility();
+    if (ShouldUseAbility()) hands.Tap(GameAction::Ability);
     return true;
 }
 
