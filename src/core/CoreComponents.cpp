@@ -1,5 +1,6 @@
 #include "core/CoreComponents.h"
 
+#include "core/Conjurer.h"
 #include "core/DynamicObjectPool.h"
 #include "core/DynamicParticlePool.h"
 #include "core/GameManager.h"
@@ -86,6 +87,7 @@ void RegisterBehaviours() {
 void RegisterCoreComponents() {
     RegisterRecords<UnlockableSO>();
     RegisterComponents<AchievementHandler>();
+    RegisterComponents<Conjurer>();
     RegisterComponents<GameManager>();
     RegisterComponents<Stats>();
     RegisterPresentation();

@@ -11,12 +11,13 @@
 #include "player/abilities/KineticHandler.h"
 #include "player/abilities/ParryHandler.h"
 #include "player/abilities/RageBarHandler.h"
+#include "player/items/PlayerItems.h"
 #include "player/loadout/MaskSelector.h"
 #include "player/loadout/MaskUI.h"
 
 void RegisterPlayerComponents() {
     RegisterRecords<AbilitySO, PlayerSO>();
     RegisterComponents<MaskSelector, MaskUI>();
-    RegisterComponents<OnEnableStopMovement, Player, PlayerSpawner>();
+    RegisterComponents<OnEnableStopMovement, Player, PlayerItems, PlayerSpawner>();
     RegisterComponents<Cooldown, CurrentZone, FoxDiceRoll, KineticHandler, ParryHandler, RageBarHandler>();
 }

@@ -17,6 +17,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/items/PlayerItems.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Player::Dodge(float damage) {
     SpawnEffect(Spawnables::instance->dodged, Position());
     if (damage >= hp) Unlock(&AchievementHandler::jellyfishMask);
     GameManager::IncreasePlayerPref(SaveKeys::dodges, 1);
+    PlayerItems::instance->OnDodge();
 }
 
 void Player::TakeDamage(float damage) {
@@ -70,6 +72,7 @@ void Player::TakeDamage(float damage) {
     Combo::instance->combo = 0;
     if (hp > 0) PlaySfx(PlaySoundGlobal::instance->hurtSFX);
     regenTimer = regenPauseSeconds;
+    PlayerItems::instance->OnHurt();
 }
 
 void Player::Heal(float amount) {
@@ -81,6 +84,7 @@ void Player::Heal(float amount) {
         SpawnEffect(Spawnables::instance->healfx, Position());
     }
     if (amount > heardAbove) PlaySfx(PlaySoundGlobal::instance->healSFX);
+    PlayerItems::instance->OnHeal(amount);
 }
 
 void Player::Life() {
@@ -91,6 +95,7 @@ void Player::Life() {
         if (CheatDeath()) return;
         Die();
     }
+    PlayerItems::instance->WatchLowHealth();
     OfferLastGems();
 }
 
@@ -104,6 +109,7 @@ void Player::Regenerate() {
         stats.regenFlat + character->regenPerSecond + character->regenPerLevel * static_cast<float>(level);
     if (stats.ultraRegen > 0) rate *= 1 + stats.ultraRegen;
     ChangeHP(rate * Time::Delta(), true);
+    PlayerItems::instance->OnRegenerate(rate * Time::Delta());
 }
 
 bool Player::CheatDeath() {

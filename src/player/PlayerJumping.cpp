@@ -10,6 +10,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/items/PlayerItems.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void Player::GroundJump() {
 void Player::AirJump() {
     Jump(airJumpStrength);
     SpawnEffect(Spawnables::instance->doubleJumpFX, groundPosition->Position());
+    PlayerItems::instance->OnAirJump();
     doubleJumped = true;
     --doubleJumpCount;
 }

@@ -6,6 +6,7 @@
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/items/PlayerItems.h"
 #include "weapons/gun/Weapon.h"
 
 namespace {
@@ -83,6 +84,7 @@ void Player::AddGems(int value) {
     gems += experiencePerGem * value;
     exp += experiencePerGem * value;
     SpawnEffect(Spawnables::instance->gainXPFX, Position());
+    PlayerItems::instance->BeforeGem();
 
     expToLevelUp = Threshold(*character, level, firstLevelExponent);
     for (int needed = expToLevelUp; exp >= needed;
@@ -90,6 +92,7 @@ void Player::AddGems(int value) {
         exp -= needed;
         LevelUp();
     }
+    PlayerItems::instance->AfterGem(value);
 }
 
 void Player::LevelUp() {

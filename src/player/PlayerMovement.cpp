@@ -19,6 +19,7 @@
 #include "player/MaskNames.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "player/items/PlayerItems.h"
 #include "weapons/damage/HitReceiver.h"
 #include "weapons/damage/Knockback.h"
 
@@ -85,6 +86,7 @@ HitReceiver* Player::VictimUnderfoot() const {
 }
 
 void Player::Stomp(HitReceiver& victim) {
+    PlayerItems::instance->OnStomp(victim.Position());
     if (!stompCooldown) DealStompDamage(victim);
     if (Enemy* enemy = victim.Get<Enemy>())
         enemy->hitDirection = {static_cast<float>(Random::Range(-1, 1)), -1};
@@ -122,6 +124,7 @@ void Player::Land() {
         SpawnEffect(Spawnables::instance->groundedFX, groundPosition->Position());
         PlaySfx(PlaySoundGlobal::instance->playerLand);
         onLand.Invoke();
+        PlayerItems::instance->OnLand();
         hasLanded = true;
     }
 }

@@ -81,7 +81,7 @@ const GearCase gearCases[] = {
      {0, 2},
      0,
      1,
-     [](GearRange&, Enemy&) { SkullBulletHandler::instance->IncreaseShot(3); }},
+     [](GearRange& range, Enemy&) { range.player.ChangeHP(2); }},  // regeneration adds a little
     {"primordial_skulls",
      1,
      {0, 2},
@@ -90,7 +90,7 @@ const GearCase gearCases[] = {
      [](GearRange& range, Enemy& target) {
          range.stats.regenFlat = 1;
          target.Object().SetLocalScale({3, 3});  // skulls start anywhere around the player
-         SkullBulletHandler::instance->IncreaseShot(1);
+         range.player.ChangeHP(1);
      }},
     {"harpoons",
      1,

@@ -14,6 +14,10 @@ constexpr std::array rows{
                "wandering_soul"},
 };
 
+constexpr std::array itemEffects{"pulmonary_burst", "bandaging",   "jewel_blast",     "dead_kings_mark",
+                                 "ethereal_rift",   "shock_wave",  "hellstep_flames", "ally_warning",
+                                 "thunderbolt",     "shield_burst"};
+
 constexpr void (*ailments[])(Enemy&) = {
     [](Enemy& enemy) { enemy.StartPlague(); },  [](Enemy& enemy) { enemy.StartBleeding(false, 1); },
     [](Enemy& enemy) { enemy.StartBurning(); }, [](Enemy& enemy) { enemy.status.viralCount = 1; },
@@ -47,4 +51,10 @@ void PhotographEffects(const Studio& studio) {
         shoot.RunSeconds(0.1f);
         shoot.Take(moment);
     }
+
+    shoot.RunSeconds(3);
+    for (size_t i = 0; i < itemEffects.size(); ++i)
+        SpawnEffectOrPooled(*studio.content.Find<Template>(itemEffects[i]), Place(i % 5, i / 5 * 2));
+    shoot.RunSeconds(0.1f);
+    shoot.Take("effects_of_items");
 }

@@ -29,6 +29,7 @@ void BarbedFeather(Player& player);
 void AxolotlDoubleShot(Player& player);
 void HurlDrops(Player& player);
 void BloodTithe(Player& player);
+void LashOut(Player& player);
 
 // Tricks.cpp: it changes the fight some other way.
 
@@ -40,5 +41,6 @@ void CreateCurrent(Player& player);
 void HatchSpiders(Player& player);
 void RedirectShots(Player& player);
 void RollDie(Player& player);
+void SummonSubjects(Player& player);
 
 }  // namespace Abilities

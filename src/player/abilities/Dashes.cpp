@@ -11,6 +11,7 @@
 #include "player/abilities/Abilities.h"
 #include "player/abilities/KineticHandler.h"
 #include "player/abilities/RageBarHandler.h"
+#include "player/items/PlayerItems.h"
 #include "weapons/beams/LightningEffect.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/gun/Weapon.h"
@@ -163,6 +164,7 @@ Sequence Plummet(Player& player) {
 void Abilities::CowDash(Player& player) {
     PlaySfx(PlaySoundGlobal::instance->playerDash);
     player.Start(DashCow(player));
+    PlayerItems::instance->OnDash();
 }
 
 void Abilities::SerpentineDash(Player& player) {
@@ -184,12 +186,14 @@ void Abilities::OstrichDash(Player& player) {
 
 void Abilities::HorseLeap(Player& player) {
     player.Start(Leap(player));
+    PlayerItems::instance->OnDash();
     player.Start(SetUntouchable(player));
 }
 
 void Abilities::CrowFlap(Player& player) {
     constexpr float strength = 1.25f;  // of a jump
     player.rb->velocity.y = strength * player.JumpSpeed();
+    PlayerItems::instance->OnAirJump();
     SpawnEffect(Spawnables::instance->crowFlap, player.Position());
     SpawnEffect(Spawnables::instance->doubleJumpFX, player.groundPosition->Position());
     player.Start(SetUntouchable(player));

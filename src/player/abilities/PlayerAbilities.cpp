@@ -6,6 +6,7 @@
 #include "player/PlayerSO.h"
 #include "player/abilities/Abilities.h"
 #include "player/abilities/Cooldown.h"
+#include "player/items/PlayerItems.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr MaskAbility abilities[] = {
     {MaskNames::hedgehog, Abilities::TryParry},
     {MaskNames::horse, Abilities::HorseLeap},
     {MaskNames::jellyfish, Abilities::CreateCurrent},
+    {MaskNames::king, Abilities::SummonSubjects},
     {MaskNames::lizard, Abilities::ShedTail},
     {MaskNames::octopus, Abilities::SmokeScreen},
     {MaskNames::original, Abilities::BloodTithe},
@@ -36,6 +38,7 @@ constexpr MaskAbility abilities[] = {
     {MaskNames::rat, Abilities::RatBite},
     {MaskNames::shark, Abilities::SharkBite},
     {MaskNames::sharkFullBelly, Abilities::SharkSpit},
+    {MaskNames::squid, Abilities::LashOut},
     {MaskNames::turtle, Abilities::ShedShell},
     {MaskNames::vulture, Abilities::VultureSpit},
     {MaskNames::widow, Abilities::HatchSpiders},
@@ -56,5 +59,6 @@ void Player::UseSkill() {
     if (charges.abilityCharges < 1) return;
     const MaskAbility* row = std::ranges::find(abilities, character->maskName, &MaskAbility::maskName);
     if (row != std::end(abilities)) row->use(*this);
+    PlayerItems::instance->OnAbility();
     charges.UseSkill();
 }

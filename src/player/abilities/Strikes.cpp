@@ -1,5 +1,6 @@
 // The abilities that send something that hurts.
 
+#include "core/Conjurer.h"
 #include "core/GameManager.h"
 #include "core/PlaySoundGlobal.h"
 #include "core/Spawn.h"
@@ -128,6 +129,12 @@ void Abilities::AxolotlDoubleShot(Player& player) {
 
 void Abilities::HurlDrops(Player&) {
     for (DropBehaviour& drop : FindAll<DropBehaviour>()) drop.CondorAbility();
+}
+
+void Abilities::LashOut(Player& player) {
+    Conjurer::SquidTentacles();
+    SpawnEffect(Spawnables::instance->dust, player.Position());
+    SpawnEffect(Spawnables::instance->dust, player.Position());
 }
 
 void Abilities::BloodTithe(Player& player) {

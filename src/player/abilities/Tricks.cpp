@@ -1,5 +1,6 @@
 // The abilities that hide, guard or deceive.
 
+#include "core/Conjurer.h"
 #include "core/PlaySoundGlobal.h"
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
@@ -145,6 +146,10 @@ void Abilities::RedirectShots(Player&) {
         bullet.lifetime += extraLifetime;
         bullet.RedirectBullet();
     }
+}
+
+void Abilities::SummonSubjects(Player&) {
+    Conjurer::instance->TrySpawnFriendly();
 }
 
 void Abilities::RollDie(Player&) {

@@ -1,5 +1,6 @@
 // The status effects that a hit leaves on an enemy.
 
+#include "core/Conjurer.h"
 #include "core/GameLayers.h"
 #include "core/GameManager.h"
 #include "core/PlaySoundGlobal.h"
@@ -22,6 +23,8 @@ constexpr float plagueChance = 0.25f;  // for each copy of the item
 constexpr float bleedingAoeRadius = 2;
 constexpr float lacerationForCertainty = 6.5f;
 constexpr int damagePerClot = 2;
+constexpr int shredSlashes = 3;
+constexpr float shredInterval = 0.11f;
 
 void Twice(auto action) {
     action();
@@ -53,6 +56,7 @@ void DamageDealer::InflictAll(const Hit& hit) {
     RollPlague();
     for (const DotType type : dotType) Inflict(type, hit);
     std::erase(dotType, DotType::None);
+    std::erase(dotType, DotType::Shred);  // spent by its first hit
 }
 
 void DamageDealer::Inflict(DotType type, const Hit& hit) const {
@@ -74,6 +78,7 @@ void DamageDealer::Inflict(DotType type, const Hit& hit) const {
         case DotType::SmokeScreen:
             Twice([&] { SpawnEffect(spawnables.smokeScreen, position); });
             return enemy.StartSmoked();
+        case DotType::Shred: return Conjurer::SpawnSlashes(shredSlashes, Position(), shredInterval);
         case DotType::ClotsOnDamage: return ShedClots(position, damage);
         default: return;
     }

@@ -1,7 +1,9 @@
 #include "weapons/gun/Weapon.h"
 
+#include "core/Conjurer.h"
 #include "core/GameManager.h"
 #include "core/Spawn.h"
+#include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
@@ -152,12 +154,17 @@ bool Weapon::IsReadyToFire() const {
 }
 
 void Weapon::Recharge() {
+    constexpr float droneSeconds = 5;
+    if (weapon->rechargeAbility == WeaponSO::ActiveAbility::SpawnThunder)
+        Conjurer::SpawnObjectToRandomEnemy(*Spawnables::instance->thunder);
     if (!Object().IsActive()) return;
     Stats& stats = *Stats::instance;
     Player::instance->energy = Player::instance->energyMax;
     if (stats.loadedRound > 0) stats.afterChargeBoost += loadedRoundBoost * stats.loadedRound;
     currentBulletShot = 0;
     for (const Template* released : weapon->spawnOnRecharge) ReleaseOnRecharge(*released);
+    if (weapon->spawnDroneOnRecharge)
+        Conjurer::instance->SpawnDrone(*weapon->spawnDroneOnRecharge, Position(), droneSeconds);
 }
 
 void Weapon::ReleaseOnRecharge(const Template& source) {
