@@ -3,6 +3,7 @@
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Sprite.h"
 #include "interface/SaveKeys.h"
 #include "items/shop/Curse.h"
 #include "items/shop/ItemSelection.h"
@@ -97,6 +98,16 @@ TEST(ItemEffects, EveryItemOnOfferChangesTheRunByTheAmountsThatItStates) {
     }
     EXPECT_EQ(shop.extraName.size(), items.size());
     EXPECT_EQ(shop.extraDes.size(), items.size());
+}
+
+TEST(ItemEffects, EveryItemOfTheCatalogueIsOnExactlyOneList) {
+    TestGame game;
+    const ItemSelection& shop = *ItemSelection::instance;
+    for (const ItemSO* item : GameContent().All<ItemSO>()) {
+        if (!item->itemImage->name.starts_with("item_")) continue;  // an upgrade or a mutation
+        EXPECT_EQ(std::ranges::count(shop.epicPull, item) + std::ranges::count(shop.extraItems, item), 1)
+            << item->itemName;
+    }
 }
 
 TEST(ItemEffects, EachKindOfRowGivesItsAmount) {
