@@ -145,6 +145,20 @@ TEST(DamageDealer, StatusEntriesPayOutAndLastOneLife) {
     }
 }
 
+TEST(DamageDealer, ARupturedGiftMakesCritsBleedWithoutPilingUpEntries) {
+    TargetRange range;
+    Enemy& enemy = range.Target();
+    DamageDealer& dealer = range.Dealer();
+    range.stats.rupturedGift = 1;
+    range.Strike(dealer, enemy);
+    EXPECT_FALSE(enemy.status.bleeding);
+
+    dealer.critChance = 2;
+    for (int hit = 0; hit < 3; ++hit) range.Strike(dealer, enemy);
+    EXPECT_TRUE(enemy.status.bleeding);
+    EXPECT_EQ(dealer.dotType, std::vector{DotType::Bleeding});
+}
+
 TEST(DamageDealer, ItemsActOnceForEachCooldown) {
     TargetRange range;
     Enemy& enemy = range.Target();

@@ -97,7 +97,9 @@ void DamageDealer::WeighPlayerHit(Hit& hit) {
     if (hit.enemy) WeighAilments(hit);
     if (hit.isCrit) {
         damage *= CritFactor(stats);
-        if (stats.rupturedGift > 0) dotType.push_back(DotType::Bleeding);
+        // One entry is enough, and the list of a dealer that lasts all run must not grow with every crit.
+        if (stats.rupturedGift > 0 && std::ranges::count(dotType, DotType::Bleeding) == 0)
+            dotType.push_back(DotType::Bleeding);
     }
     damage *= PlagueFactor() * stats.damageMulti;
 }
