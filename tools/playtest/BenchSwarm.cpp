@@ -1,26 +1,15 @@
-#include <ctime>
-
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/Scene.h"
 #include "playtest/AllocationCount.h"
+#include "playtest/Bench.h"
 #include "playtest/Commands.h"
 #include "playtest/ErrorCount.h"
 #include "playtest/Report.h"
 #include "playtest/Swarm.h"
 
 namespace {
-
-constexpr int warmUpFrames = 120;
-constexpr int timedFrames = 600;
-
-/// This thread's own processor time, which a busy machine disturbs far less than the wall clock.
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
-}
 
 void RunFrames(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) engine.RunFrame(1.0f / 60, Engine::Draw::No);

@@ -33,3 +33,7 @@ struct SwarmOptions {
 };
 
 int BenchSwarmCommand(const Content& content, const SwarmOptions& options);
+
+struct BattleOptions {};
+
+int BenchBattleCommand(const Content& content, const BattleOptions& options);

@@ -93,12 +93,14 @@ int main(int argc, char** argv) {
     CLI::App& swarm = *bench.add_subcommand("swarm", "Many bullets among moving targets, not drawn");
     swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")
         ->check(CLI::Range(0, 1000000));
+    CLI::App& battle = *bench.add_subcommand("battle", "A crowded fight with one of every item, drawn");
 
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();
     if (check) return CheckCommand(contentFolder);
     if (run) return WithGameContent(RunCommand, runOptions);
     if (monkey) return WithGameContent(MonkeyCommand, monkeyOptions);
+    if (battle) return WithGameContent(BenchBattleCommand, BattleOptions{});
     if (swarm) return WithGameContent(BenchSwarmCommand, swarmOptions);
     return WithGameContent(ScreensCommand, screensOptions);
 }
