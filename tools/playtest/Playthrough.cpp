@@ -57,6 +57,13 @@ std::string_view OutcomeOnEndScreen() {
                                                                                                : "plague";
 }
 
+/// A list of levels that stops short of the King's comes round for ever, so it gets a run's worth of bosses.
+int MostBosses(int asked) {
+    if (asked > 0) return asked;
+    const bool hasEnding = std::ssize(WaveHandler::instance->levels) > WaveHandler::kingsLevel;
+    return hasEnding ? std::numeric_limits<int>::max() : WaveHandler::kingsLevel + 1;
+}
+
 }  // namespace
 
 Playthrough::Playthrough(const Content& content, const PlayOptions& options)
@@ -102,7 +109,7 @@ RunResult Playthrough::Play(RunLength length) {
         }
         progress.Watch();
         if (progress.HasStalled()) return ResultNow("stalled");
-        if (length.levels > 0 && progress.BossesBeaten() >= length.levels) return ResultNow("cleared");
+        if (progress.BossesBeaten() >= MostBosses(length.levels)) return ResultNow("cleared");
         bot.Act();
         RunFrame();
     }
