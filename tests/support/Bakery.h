@@ -18,7 +18,7 @@ public:
         EXPECT_TRUE(WriteFile(sources.path / "test.yaml", yaml) &&
                     WriteFile(sources.path / "score.abc", score));
         const Content content({.folder = sources.path});
-        if (!content.Errors().empty()) return {content.Errors().front().message};
+        if (!content.Errors().empty()) return {content.Errors().front().ToString()};
 
         Oven oven(baked.path, "test");
         for (const auto bake : {BakeSprites, BakeSounds, BakeTunes, BakeVideos}) bake(content, oven);

@@ -84,7 +84,10 @@ TEST(SoundBaking, RejectsBrokenRecipesAndScores) {
         {tuneYaml, "", "no notes"},
     };
     for (const auto& [yaml, voices, error] : cases) {
-        EXPECT_THAT(Bakery().Bake(yaml, Score(voices)), ElementsAre(HasSubstr(error))) << yaml << voices;
+        // Each names the file and line that it comes from.
+        EXPECT_THAT(Bakery().Bake(yaml, Score(voices)),
+                    ElementsAre(AllOf(HasSubstr("test.yaml:1: "), HasSubstr(error))))
+            << yaml << voices;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/content/Yaml.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,10 @@ Fingerprint& Fingerprint::AddFile(const fs::path& path) {
 
 std::string Fingerprint::Text() const {
     return fmt::format("{:016x}", hash);
+}
+
+std::string Where(const SourcePlace& place) {
+    return fmt::format("{}:{}", place.file ? *place.file : "", place.line);
 }
 
 Oven::Oven(fs::path bakedFolder, std::string version)
@@ -53,7 +58,10 @@ void Oven::Bake(const std::vector<Job>& jobs) {
             try {
                 Run(*stale[i], folder / workFolder / fmt::format("scratch_{}", i));
             } catch (const std::exception& error) {
-                failures[i] = fmt::format("{}: {}", stale[i]->output.string(), error.what());
+                const Job& job = *stale[i];
+                failures[i] = job.source.empty()
+                                  ? fmt::format("{}: {}", job.output.string(), error.what())
+                                  : fmt::format("{}: {}: {}", job.source, job.output.string(), error.what());
             }
         }
     };

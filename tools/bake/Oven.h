@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+struct SourcePlace;
+
+/// "file:line", the way errors in content are written.
+std::string Where(const SourcePlace& place);
+
 /// What a job throws when it cannot be done.
 struct BakeError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -35,6 +40,7 @@ struct Job {
     std::filesystem::path output;  // relative to the baked folder
     Fingerprint inputs;
     std::function<void(const Paths& paths)> bake;  // runs on a worker thread
+    std::string source;  // "file:line" of what it is made from, which its errors name first
 };
 
 /// Runs the jobs whose inputs have changed since they last ran, on every core.

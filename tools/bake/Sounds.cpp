@@ -71,8 +71,9 @@ void BakeSounds(const Content& content, Oven& oven) {
         Fingerprint inputs;
         for (const std::string& layer : sound->layers) inputs.Add(layer);
         inputs.Add(sound->finish).Add(std::to_string(sound->level));
-        jobs.push_back(
-            {sound->BakedFile(), inputs, [sound](const Job::Paths& paths) { BakeSound(*sound, paths); }});
+        jobs.push_back({sound->BakedFile(), inputs,
+                        [sound](const Job::Paths& paths) { BakeSound(*sound, paths); },
+                        Where(content.PlaceOf(Sound::section, sound->name))});
     }
     oven.Bake(jobs);
 }

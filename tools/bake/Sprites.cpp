@@ -47,14 +47,14 @@ Bitmap Load(const fs::path& path) {
     return std::move(*picture);
 }
 
-Job RasteriseJob(const Sprite& sprite, const Palette& palette) {
+Job RasteriseJob(const Sprite& sprite, const Palette& palette, std::string source) {
     const auto bake = [&sprite, palette](const Job::Paths& paths) {
         const fs::path smooth = paths.scratch / "smooth.png";
         RunProgram({"rsvg-convert", "--output", smooth, "--", sprite.source.svg});
         const Bitmap picture = ReduceToPalette(Load(smooth), palette, sprite.source.dither);
         if (!picture.SavePng(paths.output)) throw BakeError("cannot be written");
     };
-    return {RasterFile(sprite), FingerprintOf(sprite.source, palette), bake};
+    return {RasterFile(sprite), FingerprintOf(sprite.source, palette), bake, std::move(source)};
 }
 
 Bitmap PictureOf(const Sprite& sprite, const Palette& palette, const fs::path& bakedFolder) {
@@ -129,7 +129,8 @@ void BakeSprites(const Content& content, Oven& oven) {
     for (const Sprite* sprite : sprites) {
         everything.Add(sprite->name).Add(FingerprintOf(sprite->source, palette).Text());
         if (!sprite->source.svg.empty())
-            rasters.push_back(RasteriseJob(*sprite, PaletteOf(content, sprite->source.colors)));
+            rasters.push_back(RasteriseJob(*sprite, PaletteOf(content, sprite->source.colors),
+                                           Where(content.PlaceOf(Sprite::section, sprite->name))));
     }
     oven.Bake(rasters);
     if (!oven.errors.empty()) return;

@@ -73,7 +73,8 @@ void BakeTunes(const Content& content, Oven& oven) {
     for (const Music* music : content.All<Music>()) {
         jobs.push_back({music->BakedFile(),
                         Fingerprint().AddFile(music->score).Add(std::to_string(music->level)),
-                        [music](const Job::Paths& paths) { BakeTune(*music, paths); }});
+                        [music](const Job::Paths& paths) { BakeTune(*music, paths); },
+                        Where(content.PlaceOf(Music::section, music->name))});
     }
     oven.Bake(jobs);
 }

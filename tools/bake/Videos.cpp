@@ -99,7 +99,8 @@ void BakeVideos(const Content& content, Oven& oven) {
     std::vector<Job> jobs;
     for (const Video* video : videos) {
         jobs.push_back({video->BakedFile(), FingerprintOf(*video, *atlas),
-                        [video, &atlas](const Job::Paths& paths) { BakeVideo(*video, *atlas, paths); }});
+                        [video, &atlas](const Job::Paths& paths) { BakeVideo(*video, *atlas, paths); },
+                        Where(content.PlaceOf(Video::section, video->name))});
     }
     oven.Bake(jobs);
 }
