@@ -94,9 +94,9 @@ Playthrough::Playthrough(const Content& content, const PlayOptions& options)
 
 void Playthrough::RunFrame() {
     if (options.invulnerable && Player::instance) Player::instance->untouchable = true;
-    WearMaskNotOnTheLoadout();
     const bool isShot = ++frames % framesBetweenShots == 0 && album;
     engine.RunFrame(1.0f / framesPerSecond, isShot ? Engine::Draw::Yes : Engine::Draw::No);
+    WearMaskNotOnTheLoadout();
     if (isShot) album->Add(fmt::format("{:04}s", frames / framesPerSecond), engine.Screenshot());
 }
 
