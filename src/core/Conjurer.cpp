@@ -195,7 +195,7 @@ void Conjurer::Crown(Enemy& ally) const {
     if (!ally.kingCrown)
         ally.kingCrown = &Instantiate(*kingCrownIcon, ally.Position() + brow, 0, &ally.graphic->Object());
     ally.kingCrown->SetActive(true);
-    ally.isInfatuated = true;
+    ally.isInfatuated = ally.untargettable = true;
     if (ally.damageDealer) ally.damageDealer->canCollide = false;  // its touch is meant for the player
     ally.damageFlat = baseDamage + Stats::instance->soulManipulation;
     std::erase(WaveHandler::instance->enemies, Ref<Enemy>(&ally));

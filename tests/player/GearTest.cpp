@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GameManager.h"
+#include "core/Spawnables.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/scene/Scene.h"
 #include "items/ItemSO.h"
@@ -252,15 +253,18 @@ TEST(Gear, ABlackHoleHoldsOneLifeOfAnEnemyAndLetsGo) {
 TEST(Decoy, TheFirstOneDrawsEnemiesAndTheirShotsUntilItsTimeIsUp) {
     GearRange range;
     Enemy& enemy = range.Target();
-    const SceneObject& decoy = range.Spawn("decoy", enemy.Position() + Vec2{3, 0});
-    range.RunSeconds(1);
-    range.Spawn("decoy");
-    range.RunSeconds(1.9f);
-    EXPECT_EQ(&enemy.GetTarget(), &decoy);
+    const Template& lure = *Spawnables::instance->lizardTail;
+    const SceneObject& decoy = Instantiate(lure, enemy.Position() + Vec2{3, 0});
+    const float life = decoy.Get<Decoy>()->timer;
     Bullet& shot = *SpawnPooled(range.Find<Template>("bullet_first"), enemy.Position()).Get<Bullet>();
     shot.damageDealer->isEnemy = true;
     shot.RedirectBullet();
-    EXPECT_NEAR(shot.velocity.Angle(), 0, 1);
+    EXPECT_NEAR(shot.velocity.Angle(), 0, 0.1f);
+
+    range.RunSeconds(1);
+    Instantiate(lure, range.player.Position());
+    range.RunSeconds(life - 1.1f);
+    EXPECT_EQ(&enemy.GetTarget(), &decoy);
     range.RunSeconds(0.2f);
     EXPECT_EQ(&enemy.GetTarget(), &range.player.Object());
 }

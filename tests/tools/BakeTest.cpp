@@ -61,6 +61,7 @@ TEST_F(BakeTest, GridsGetAnOutlineAndGreyIsDitheredIntoThePalette) {
     const Atlas atlas = Atlas::Load(baked.path).value();
     EXPECT_EQ(Picture(atlas, "dot", 3), ".k.kwk.k.");
     EXPECT_EQ(Picture(atlas, "slab", 4), "kwkwwkwkkwkwwkwk");
+    EXPECT_EQ(atlas.pages.front().height, 6) << "as tall as the slab with its margin";
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsBakedAgain) {

@@ -4,6 +4,7 @@
 #include "input/BindingKeys.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
+#include "player/PlayerSO.h"
 #include "playtest/Playthrough.h"
 #include "support/TestWorld.h"
 
@@ -60,6 +61,15 @@ TEST(Bot, PlaysTheSameRunFromOneSeedDrawnOrNot) {
     EXPECT_EQ(hashOf({.seed = 7, .shots = folder.path}), hash);
     EXPECT_FALSE(std::filesystem::is_empty(folder.path));
     EXPECT_NE(hashOf({.seed = 8}), hash);
+}
+
+TEST(Bot, FightsInTheMaskItIsGivenEvenOneThatTheLoadoutDoesNotOffer) {
+    for (const char* mask : {"OWL", "SHARK - FULL BELLY"}) {
+        Playthrough game(GameContent(), {.mask = mask});
+        while (Preferences::GetInt(SaveKeys::restarting) != 0) game.RunFrame();
+        EXPECT_EQ(Player::instance->character->maskName, mask);
+        EXPECT_FALSE(WaveHandler::instance->isInPile);
+    }
 }
 
 TEST(Bot, ReportsARunThatGetsNowhere) {

@@ -38,6 +38,7 @@ TEST_F(ChargedShotTest, EveryVariantHurtsAndInfectsWithoutChargingTheNext) {
         {None, 16},  {Strike, 14}, {Barrage, 9},  {Ascend, 12}, {ItemSO::Punishment::Burst, 18},
         {Laser, 8},  {Rend, 4},    {Shatter, 10}, {Smite, 8},   {RocketBarrage, 24},
         {Ascend, 12}};  // again, from the pool
+    const LogWatch log;
     for (const auto& [punishment, leastDamage] : cases) {
         SCOPED_TRACE(static_cast<int>(punishment));
         Enemy& target = range.Dummy({-3, 0});
@@ -57,6 +58,7 @@ TEST_F(ChargedShotTest, EveryVariantHurtsAndInfectsWithoutChargingTheNext) {
         target.Die(false);
         FiringRange::Catch();
     }
+    EXPECT_THAT(log.warnings, testing::ElementsAre("Punishment type not handled!")) << "the plain shot only";
 }
 
 TEST_F(ChargedShotTest, HitsFillItUpToItsCapacityOnceItIsOwned) {

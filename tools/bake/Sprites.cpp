@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <stb/stb_rect_pack.h>
 
+#include <ranges>
+
 #include "bake/Oven.h"
 #include "bake/PixelArt.h"
 #include "bake/Program.h"
@@ -90,6 +92,14 @@ std::vector<stbrp_rect> PackPage(std::vector<stbrp_rect>& waiting) {
     return packed;
 }
 
+/// A page is only as tall as what it holds, as the last one seldom fills up and every row costs memory twice
+/// over, in the game and in the graphics driver.
+void CutBelow(Bitmap& page, const std::vector<stbrp_rect>& packed) {
+    const auto bottom = [](const stbrp_rect& rect) { return rect.y + rect.h; };
+    page.height = std::ranges::max(packed | std::views::transform(bottom));
+    page.pixels.resize(static_cast<size_t>(page.width) * page.height);
+}
+
 Atlas Pack(const std::vector<const Sprite*>& sprites, const Palette& palette, const fs::path& bakedFolder) {
     // Backdrops get pages of their own, so that everything in a fight shares one and batches.
     constexpr int backdropWidth = 256;
@@ -105,7 +115,8 @@ Atlas Pack(const std::vector<const Sprite*>& sprites, const Palette& palette, co
         while (!waiting.empty()) {
             const int pageNumber = static_cast<int>(atlas.pages.size());
             Bitmap& page = atlas.pages.emplace_back(Atlas::pageSize, Atlas::pageSize);
-            for (const stbrp_rect& rect : PackPage(waiting)) {
+            const std::vector<stbrp_rect> packed = PackPage(waiting);
+            for (const stbrp_rect& rect : packed) {
                 const Sprite& sprite = *sprites[rect.id];
                 const Atlas::Place place{pageNumber, rect.x + Atlas::margin, rect.y + Atlas::margin};
                 atlas.places[sprite.name] = place;
@@ -113,6 +124,7 @@ Atlas Pack(const std::vector<const Sprite*>& sprites, const Palette& palette, co
                 sprite.source.outline ? page.Paste(picture, place.x, place.y)
                                       : PasteExtruded(page, picture, place);
             }
+            CutBelow(page, packed);
         }
     }
     return atlas;

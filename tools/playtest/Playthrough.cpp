@@ -9,12 +9,14 @@
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/base/Time.h"
+#include "engine/content/Content.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/Bitmap.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "player/Player.h"
+#include "player/PlayerSO.h"
 #include "playtest/Progress.h"
 
 namespace {
@@ -51,6 +53,14 @@ RunResult ResultNow(std::string_view outcome) {
     return {outcome, director.currentLevel, director.currentWave, Stats::instance->kills, HashOfState()};
 }
 
+const PlayerSO* MaskCalled(const Content& content, std::string_view name) {
+    for (const Record* record : content.All<Record>()) {
+        const auto* mask = dynamic_cast<const PlayerSO*>(record);
+        if (mask && mask->maskName == name) return mask;
+    }
+    return nullptr;
+}
+
 std::string_view OutcomeOnEndScreen() {
     if (DeathScreen::instance->isDeadScreen) return "death";
     return VicotryScreenHandler::instance->currentEnding == VicotryScreenHandler::Ending::King ? "king"
@@ -70,7 +80,8 @@ Playthrough::Playthrough(const Content& content, const PlayOptions& options)
     : Pilot(engine),
       engine(content, EngineOptionsFor(options)),
       bot(options.device, ~options.seed),
-      options(options) {
+      options(options),
+      askedMask(MaskCalled(content, options.mask)) {
     for (const auto& [key, value] : options.preferences) Preferences::SetInt(key, value);
     if (!options.mask.empty()) Preferences::SetString(SaveKeys::equippedMaskID, options.mask);
     if (!options.gun.empty()) Preferences::SetString(SaveKeys::equippedWeapon1ID, options.gun);
@@ -85,7 +96,17 @@ void Playthrough::RunFrame() {
     if (options.invulnerable && Player::instance) Player::instance->untouchable = true;
     const bool isShot = ++frames % framesBetweenShots == 0 && album;
     engine.RunFrame(1.0f / framesPerSecond, isShot ? Engine::Draw::Yes : Engine::Draw::No);
+    WearMaskNotOnTheLoadout();
     if (isShot) album->Add(fmt::format("{:04}s", frames / framesPerSecond), engine.Screenshot());
+}
+
+/// A mask that only another mask's ability puts on is not offered by the loadout, so it is put on as that
+/// ability does, keeping the stats of the mask worn before, once the loadout has been worn.
+void Playthrough::WearMaskNotOnTheLoadout() {
+    if (!askedMask || !Player::instance || Player::instance == maskedPlayer) return;
+    if (Preferences::GetInt(SaveKeys::restarting) != 0) return;
+    maskedPlayer = Player::instance;
+    Player::instance->character = askedMask;
 }
 
 float Playthrough::Seconds() const {

@@ -3,9 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "playtest/PlayOptions.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
+
+class Player;
+struct PlayerSO;
 
 /// Where the last run of a playthrough stood when it ended.
 struct RunResult {
@@ -34,7 +38,11 @@ public:
     Bot bot;
 
 private:
+    void WearMaskNotOnTheLoadout();
+
     PlayOptions options;
+    const PlayerSO* askedMask = nullptr;
+    Ref<Player> maskedPlayer;  // the body that has had the asked mask put on
     std::optional<Album> album;
     int frames = 0;
 };

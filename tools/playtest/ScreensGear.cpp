@@ -1,4 +1,5 @@
 #include "core/Spawn.h"
+#include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "enemies/Enemy.h"
 #include "engine/content/Content.h"
@@ -49,7 +50,7 @@ void PhotographGear(const Studio& studio) {
     shoot.RunSeconds(6);
     shoot.Take("gear_worn");
 
-    Instantiate(kind("decoy"), beside({-3, 0}));
+    Instantiate(*Spawnables::instance->lizardTail, beside({-3, 0}));
     Enemy* far = sturdyEnemy({6, 2});
     shoot.RunSeconds(0.4f);
     FireEverything();

@@ -20,7 +20,9 @@ void Outline::Describe(Schema<Outline>& schema) {
 
 void Outline::Paint(Painter& painter, const Brush& brush, Graphic& graphic, const Rect& area) const {
     constexpr Vec2 directions[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-    painter.SetMaterial(CurrentContent().Find<Material>(Material::silhouetteName));
+    // Without a change of material, many outlined labels share one draw call.
+    painter.SetMaterial(
+        graphic.PaintsOnlyWhite() ? nullptr : CurrentContent().Find<Material>(Material::silhouetteName));
     for (const Vec2 direction : directions) {
         Brush echo = brush.Echo(direction * offset, color);
         graphic.Paint(echo, area);

@@ -19,6 +19,8 @@ public:
     virtual Vec2 NaturalSize(Vec2 given) = 0;
     /// The brush already has the opacity of `color`.
     virtual void Paint(Brush& brush, const Rect& area) = 0;
+    /// True when it paints only white shapes, which the plain material already shows in any one colour.
+    virtual bool PaintsOnlyWhite() { return false; }
 };
 
 /// The component if there is one and it is running, or else null.

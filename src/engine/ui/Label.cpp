@@ -88,6 +88,11 @@ void Label::Paint(Brush& brush, const Rect& area) {
     PaintIcons(brush, area);
 }
 
+// Letters and their edges are white in the glyph sheet; icons are pictures of their own.
+bool Label::PaintsOnlyWhite() {
+    return std::ranges::none_of(Block().characters, &TextBlock::Character::icon);
+}
+
 void Label::PaintEdges(const Brush& brush, const Rect& area) const {
     const Vec2 shift = edge == Edge::Shadow ? Vec2{1, -1} * static_cast<float>(block.pixelSize) : Vec2{};
     for (const TextBlock::Character& character : block.characters) {

@@ -46,6 +46,7 @@ public:
 
     Vec2 NaturalSize(Vec2 given) override { return BlockIn(given).size; }
     void Paint(Brush& brush, const Rect& area) override;
+    bool PaintsOnlyWhite() override;
 
 private:
     Rect BoxArea() const;

@@ -89,7 +89,7 @@ LaserBeam::Next LaserBeam::TraceLeg(Tip& tip) {
         line->points.push_back(tip.position);
         if (tip.target) {
             const Vec2 round = (tip.target->Position() - tip.position).Normalized().Perpendicular();
-            tip.direction = Lerp(tip.direction, round, laserHomingTightness).Normalized();
+            tip.direction = Lerp(tip.direction, round, Clamp01(laserHomingTightness)).Normalized();
         }
         if (laserBoomerang && point == turningPoint && !std::exchange(tip.isReturning, true))
             tip.direction = -tip.direction;

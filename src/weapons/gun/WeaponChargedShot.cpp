@@ -4,6 +4,7 @@
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
@@ -54,7 +55,9 @@ constexpr float recoverySeconds = 0.25f;
 
 const ChargedVariant& VariantOf(ItemSO::Punishment punishment) {
     const auto* found = std::ranges::find(variants, punishment, &ChargedVariant::punishment);
-    return found != std::end(variants) ? *found : plainShot;
+    if (found != std::end(variants)) return *found;
+    Log::Warning("Punishment type not handled!");
+    return plainShot;
 }
 
 void Load(SceneObject& shot, const ChargedVariant& variant, const WeaponSO& record) {

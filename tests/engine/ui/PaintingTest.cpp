@@ -1,4 +1,5 @@
 #include "engine/base/Names.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnCanvas.h"
@@ -86,6 +87,14 @@ world:
   children: {label: {Box: {pivot: top_left}, Label: {text: "<color=red>L</color>T"}}})");
     EXPECT_EQ(photo.Rows({0, -4}, 12, 3), "............ r.....#####. r.......#... ");
     EXPECT_EQ(photo.Rows({96, 96}, 12, 12), photo.Rows({0, 0}, 12, 12));
+}
+
+TEST(Painting, OutlinedLabelsShareOneDrawCall) {
+    const Photo photo(R"(
+first: {Box: {pivot: top_left}, Label: {text: T, edge: None}, Outline: {color: "#ff0000"}}
+second: {Box: {pivot: top_left, offset: [40, 0]}, Label: {text: T, edge: None}, Outline: {color: "#ff0000"}})");
+    EXPECT_EQ(photo.Rows({-4, -4}, 8, 3), "rrrrrrr. r#####r. rrr#rrr. ");
+    EXPECT_EQ(Rendering::LastFrame().drawCalls, 1);
 }
 
 }  // namespace
