@@ -107,7 +107,7 @@ bool Bot::ConfirmMenu() {
 /// It reads each line as it comes, and goes on. Answers are a menu, so it takes the first.
 bool Bot::Listen() {
     if (!DialogueSystem::IsPlaying()) return false;
-    hands.Tap(GameAction::Jump);
+    hands.TapConfirm();
     return true;
 }
 
