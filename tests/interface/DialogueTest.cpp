@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Pool.h"
 #include "core/PooledParticle.h"
+#include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
 #include "engine/ui/Label.h"
@@ -57,6 +58,17 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+)";
+
+constexpr std::string_view talkingEnemy = R"(
+records:
+  last_words: {type: EnemySO, hp: 5, regen: 0, canMove: false, movingClip: weeper_fly, talkingObject: speaker}
+  words: {type: DialogueData, dialogueLines: [{dialogueText: Take it.}]}
+templates:
+  last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  speaker:
+    BoxCollider: {isTrigger: true, size: [3, 3]}
+    DialogueTrigger: {randomDialogues: [words]}
 )";
 
 /// The hub with someone to talk to, standing where the player has woken.
@@ -347,6 +359,17 @@ TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
     EXPECT_EQ(CountActive("flesh_little"), 6u);
     hub.RunFrames(1);
     EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("last_words", Player::instance->Position() + Vec2{3, 0.5f});
+    enemy.Die(true);
+    const DialogueTrigger* speaker = FindFirst<DialogueTrigger>();
+    ASSERT_TRUE(speaker);
+    EXPECT_GT(speaker->gemsToSpawn, 0);
+    EXPECT_EQ(CountActive("gem_small") + CountActive("gem_medium"), 0u) << "the speaker pays, not the death";
 }
 
 TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {
