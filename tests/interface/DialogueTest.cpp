@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Utf8.h"
 #include "interface/Dialogues/DialogueData.h"
@@ -117,6 +118,7 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
     ASSERT_TRUE(hub.system.isDialoguePlaying);
     EXPECT_TRUE(hub.gate.dialogueStarted);
     EXPECT_TRUE(Player::instance->talking);
+    EXPECT_TRUE(hub.Object("hud").IsActive()) << "faded, so that its chips go on counting";
     EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
     EXPECT_TRUE(hub.system.speakerFolder->IsActive());
 
@@ -128,6 +130,7 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
         EXPECT_NEAR(typed[i + 1].second - typed[i].second, pauses[i], frameSeconds + 0.001) << typed[i].first;
     }
     EXPECT_EQ(typed.back().first, "Hi, you.");
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 0);
     hub.FinishLine();
     EXPECT_EQ(hub.Shown(), "Hi, you.");
 
@@ -174,6 +177,8 @@ TEST(DialogueTest, ConfirmsCountHalfASecondApartAndOnlyOneThingEach) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
     EXPECT_FALSE(Player::instance->talking);
     EXPECT_FALSE(hub.system.dialogueFolder->IsActive());
+    hub.RunSeconds(0.5f);
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 1);
 }
 
 TEST(DialogueTest, AClickAndAGamepadConfirmAsSpaceDoes) {
