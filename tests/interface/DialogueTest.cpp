@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Utf8.h"
@@ -14,6 +15,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/SaveKeys.h"
+#include "support/SoundWatch.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -122,8 +124,11 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
     EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
     EXPECT_TRUE(hub.system.speakerFolder->IsActive());
 
+    const SoundWatch sounds;
     const auto typed = TypeOut(hub);
     ASSERT_EQ(typed.size(), 8u);
+    // A blip with each letter, as often as one sound may repeat.
+    EXPECT_GE(std::ranges::count(sounds.names, "voice_plain"), 4);
     const double pauses[] = {0.02, 0.02, 0.3, 0.02,
                              0.02, 0.02, 0.02};  // after H, i, the comma, the space, y, o, u
     for (size_t i = 0; i < std::size(pauses); ++i) {
@@ -232,17 +237,30 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
 }
 
-TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
-    TalkingHub hub;
-    hub.speaker->ForceCall(&hub.Data("question"));
-    hub.FinishLine();
-    hub.Confirm();
-    hub.RunSeconds(1);
-    hub.Tap(Key::D);
-    hub.RunSeconds(0.3f);
-    hub.Tap(Key::Space);
-    hub.RunFrames(2);
-    EXPECT_EQ(hub.system.currentDialogueData->name, "no_said");
+TEST(DialogueTest, AnAnswerIsChosenByKeysByAGamepadOrByThePointer) {
+    enum class Way { Keys, Gamepad, Pointer };
+    for (const Way way : {Way::Keys, Way::Gamepad, Way::Pointer}) {
+        TalkingHub hub;
+        hub.speaker->ForceCall(&hub.Data("question"));
+        hub.FinishLine();
+        hub.Confirm();
+        hub.RunSeconds(1);
+        switch (way) {
+            case Way::Keys:
+                hub.Tap(Key::D);
+                hub.RunSeconds(0.3f);
+                hub.Tap(Key::Space);
+                break;
+            case Way::Gamepad:
+                hub.Tap(GamepadButton::DpadRight);
+                hub.RunSeconds(0.3f);
+                hub.Tap(GamepadButton::South);
+                break;
+            case Way::Pointer: hub.Click(Canvas::ToScreen(hub.Object("answer_b").Position())); break;
+        }
+        hub.RunFrames(2);
+        EXPECT_EQ(hub.system.currentDialogueData->name, "no_said") << static_cast<int>(way);
+    }
 }
 
 struct ActionSpy {
