@@ -204,6 +204,8 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     hub.RunFrames(2);
     EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("second"));
     EXPECT_TRUE(hub.gate.dialogueStarted);
+    EXPECT_EQ(hub.system.currentTrigger.Get(), hub.speaker.Get()) << "the same speaker goes on";
+    EXPECT_EQ(GameManager::instance->virtualCamera->target.Get(), hub.speaker->watchPoint.Get());
     hub.FinishLine();
     hub.Confirm();
     hub.Confirm();
@@ -230,6 +232,16 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     EXPECT_EQ(Preferences::GetInt("yeses"), 1);
     EXPECT_EQ(Preferences::GetInt("seconds"), 1);
     EXPECT_FALSE(hub.gate.dialogueStarted);
+}
+
+TEST(DialogueTest, ADialogueForcedOverAWholeLineIsTypedFromItsStart) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("chained"));
+    hub.FinishLine();
+    hub.speaker->ForceCall(&hub.Data("too_few"));
+    hub.RunFrames(1);
+    EXPECT_FALSE(hub.system.dialogueEnded);
+    EXPECT_LT(Utf8::Length(hub.Shown()), 8);
 }
 
 TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
