@@ -39,6 +39,7 @@ records:
   no_said: {type: DialogueData, dialogueLines: [{dialogueText: Pity.}]}
   asking_shop: {type: DialogueData, dialogueLines: [{dialogueText: Buy?}], dialogueCallback: none}
   too_few: {type: DialogueData, dialogueLines: [{dialogueText: "Come back richer."}]}
+  wordless: {type: DialogueData}
   vaccine_talk:
     type: DialogueData
     requiresPlayerPref: [deathCounter, talkedAboutVaccine]
@@ -242,6 +243,29 @@ TEST(DialogueTest, ADialogueForcedOverAWholeLineIsTypedFromItsStart) {
     hub.RunFrames(1);
     EXPECT_FALSE(hub.system.dialogueEnded);
     EXPECT_LT(Utf8::Length(hub.Shown()), 8);
+}
+
+TEST(DialogueTest, ADialogueWithoutLinesOrLabelIsLoggedAndCanStillBeClosed) {
+    struct Case {
+        std::string_view record;
+        bool label;
+        std::string_view error;
+    };
+    constexpr std::string_view noLine = "DialogueSystem: Dialogue line is invalid (null or out of bounds)";
+    constexpr std::string_view noLabel = "DialogueSystem: dialogueText is null";
+    for (const Case& row : {Case{"wordless", true, noLine}, Case{"greeting", false, noLabel},
+                            Case{"wordless", false, noLabel}}) {
+        TalkingHub hub;
+        if (!row.label) hub.system.dialogueText = {};
+        hub.speaker->ForceCall(&hub.Data(row.record));
+        for (int confirms = 0; confirms < 6 && hub.system.isDialoguePlaying; ++confirms) hub.Confirm();
+        hub.RunFrames(2);
+        EXPECT_FALSE(hub.system.isDialoguePlaying) << row.record;
+        EXPECT_FALSE(hub.gate.dialogueStarted) << row.record;
+        const std::vector<std::string> errors = hub.log.TakeErrors();
+        ASSERT_FALSE(errors.empty()) << row.record;
+        EXPECT_EQ(errors.front(), row.error) << row.record;
+    }
 }
 
 TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
