@@ -52,6 +52,12 @@ records:
     requiresPlayerPref_IntValue: [0]
     ifCheckers: [Equal]
     dialogueLines: [{dialogueText: Zero.}]
+  untouched_keys:
+    type: DialogueData
+    requiresPlayerPref: [firstNeverSaved, secondNeverSaved]
+    requiresPlayerPref_IntValue: [1, 0]
+    ifCheckers: [Equal, Equal]
+    dialogueLines: [{dialogueText: One.}]
 templates:
   speaker:
     BoxCollider: {isTrigger: true, size: [3, 3]}
@@ -354,6 +360,10 @@ TEST(DialogueTest, ConditionsReadCountersAndSaveAMissingOneAsZero) {
     EXPECT_FALSE(Preferences::Has("neverSavedBefore"));
     EXPECT_EQ(trigger.CheckIfCanStartDialogue(), &hub.Data("untouched_key"));
     EXPECT_TRUE(Preferences::Has("neverSavedBefore"));
+
+    trigger.checkableDialogues = {&hub.Data("untouched_keys")};
+    EXPECT_EQ(trigger.CheckIfCanStartDialogue(), nullptr);
+    EXPECT_TRUE(Preferences::Has("secondNeverSaved")) << "read after the first condition failed";
 }
 
 TEST(DialogueTest, SomeoneWithNothingToSayLetsTheWorldGoOn) {
