@@ -40,6 +40,11 @@ records:
   asking_shop: {type: DialogueData, dialogueLines: [{dialogueText: Buy?}], dialogueCallback: none}
   too_few: {type: DialogueData, dialogueLines: [{dialogueText: "Come back richer."}]}
   wordless: {type: DialogueData}
+  closing_itself:
+    type: DialogueData
+    dialogueLines: [{dialogueText: Bye.}]
+    dialogueCallback: EndDialogue
+    playerPrefToIncrease: byes
   vaccine_talk:
     type: DialogueData
     requiresPlayerPref: [deathCounter, talkedAboutVaccine]
@@ -323,6 +328,18 @@ TEST(DialogueTest, ADialogueBegunByAnEndActionKeepsTheGateTheCameraAndItsSpeaker
     EXPECT_FALSE(hub.gate.dialogueStarted);
     EXPECT_EQ(camera.target.Get(), &Player::instance->Object());
     EXPECT_FALSE(hub.system.currentTrigger);
+}
+
+TEST(DialogueTest, EndingADialogueThatHasEndedDoesNothing) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("closing_itself"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(5);
+    EXPECT_EQ(Preferences::GetInt("byes"), 1);
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
 }
 
 TEST(DialogueTest, ActionsAreFoundByTheirExactNames) {

@@ -293,6 +293,8 @@ void DialogueSystem::ChoseAnswer(int ab) {
 // Ending
 
 void DialogueSystem::EndDialogue() {
+    // Once closed, it ends only once: "EndDialogue" as its own end action would otherwise end it every frame.
+    if (closedDialogue) return;
     closedDialogue = true;
     Component::Start(Ending(currentDialogueData));
 }
