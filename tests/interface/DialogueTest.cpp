@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Utf8.h"
@@ -14,6 +15,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/SaveKeys.h"
+#include "support/SoundWatch.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -71,14 +73,20 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+  opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
 )";
 
 constexpr std::string_view talkingEnemy = R"(
 records:
   last_words: {type: EnemySO, hp: 5, regen: 0, canMove: false, movingClip: weeper_fly, talkingObject: speaker}
+  bystander: {type: EnemySO, hp: 10, regen: 0, canMove: false, movingClip: weeper_fly}
   words: {type: DialogueData, dialogueLines: [{dialogueText: Take it.}]}
 templates:
   last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  bystander: {extends: flying_enemy, Enemy: {reference: bystander}, DamageDealer: none}
+  taunter:
+    extends: speaker
+    TriggerDialogueOnRange: {dialogue: self, requirement: OnHalfHP, mustWaitInput: false}
   speaker:
     BoxCollider: {isTrigger: true, size: [3, 3]}
     DialogueTrigger: {randomDialogues: [words]}
@@ -134,8 +142,11 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
     EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
     EXPECT_TRUE(hub.system.speakerFolder->IsActive());
 
+    const SoundWatch sounds;
     const auto typed = TypeOut(hub);
     ASSERT_EQ(typed.size(), 8u);
+    // A blip with each letter, as often as one sound may repeat.
+    EXPECT_GE(std::ranges::count(sounds.names, "voice_plain"), 4);
     const double pauses[] = {0.02, 0.02, 0.3, 0.02,
                              0.02, 0.02, 0.02};  // after H, i, the comma, the space, y, o, u
     for (size_t i = 0; i < std::size(pauses); ++i) {
@@ -279,17 +290,30 @@ TEST(DialogueTest, ADialogueWithoutLinesOrLabelIsLoggedAndCanStillBeClosed) {
     }
 }
 
-TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
-    TalkingHub hub;
-    hub.speaker->ForceCall(&hub.Data("question"));
-    hub.FinishLine();
-    hub.Confirm();
-    hub.RunSeconds(1);
-    hub.Tap(Key::D);
-    hub.RunSeconds(0.3f);
-    hub.Tap(Key::Space);
-    hub.RunFrames(2);
-    EXPECT_EQ(hub.system.currentDialogueData->name, "no_said");
+TEST(DialogueTest, AnAnswerIsChosenByKeysByAGamepadOrByThePointer) {
+    enum class Way { Keys, Gamepad, Pointer };
+    for (const Way way : {Way::Keys, Way::Gamepad, Way::Pointer}) {
+        TalkingHub hub;
+        hub.speaker->ForceCall(&hub.Data("question"));
+        hub.FinishLine();
+        hub.Confirm();
+        hub.RunSeconds(1);
+        switch (way) {
+            case Way::Keys:
+                hub.Tap(Key::D);
+                hub.RunSeconds(0.3f);
+                hub.Tap(Key::Space);
+                break;
+            case Way::Gamepad:
+                hub.Tap(GamepadButton::DpadRight);
+                hub.RunSeconds(0.3f);
+                hub.Tap(GamepadButton::South);
+                break;
+            case Way::Pointer: hub.Click(Canvas::ToScreen(hub.Object("answer_b").Position())); break;
+        }
+        hub.RunFrames(2);
+        EXPECT_EQ(hub.system.currentDialogueData->name, "no_said") << static_cast<int>(way);
+    }
 }
 
 struct ActionSpy {
@@ -427,6 +451,36 @@ TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
     EXPECT_EQ(CountActive("flesh_little"), 6u);
     hub.RunFrames(1);
     EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, AZoneMaySpeakAsTheSceneStarts) {
+    TalkingHub hub("opener");
+    EXPECT_TRUE(hub.gate.dialogueStarted) << "at once";
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    hub.RunSeconds(1);
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+}
+
+TEST(DialogueTest, AZoneMaySpeakOnceWhenAnEnemyIsDownToHalf) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("bystander", Player::instance->Position() + Vec2{4, 1});
+    TriggerDialogueOnRange& zone =
+        *game.Spawn("taunter", Player::instance->Position() + Vec2{-8, 0}).Get<TriggerDialogueOnRange>();
+    zone.onHalfHPEnemy = &enemy;
+    DialogueSystem& system = *DialogueSystem::instance;
+    enemy.hpMax = 10;
+    enemy.hp = 6;
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    enemy.hp = 5;
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(system.isDialoguePlaying);
+    system.EndDialogue();
+    game.RunSeconds(1);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    EXPECT_FALSE(GameManager::instance->dialogueStarted);
+    EXPECT_TRUE(zone.checked_) << "and never again";
 }
 
 TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
