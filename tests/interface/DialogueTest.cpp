@@ -73,6 +73,8 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+  spit: {}
+  sprayer: {extends: speaker, DialogueTrigger: {spawnOnTrigger: true, spawn: spit, spawnTimer: 0.5}}
   opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
 )";
 
@@ -492,6 +494,15 @@ TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
     ASSERT_TRUE(speaker);
     EXPECT_GT(speaker->gemsToSpawn, 0);
     EXPECT_EQ(CountActive("gem_small") + CountActive("gem_medium"), 0u) << "the speaker pays, not the death";
+}
+
+TEST(DialogueTest, TalkingAgainKeepsOneSprayGoing) {
+    TalkingHub hub("sprayer");
+    hub.speaker->TriggerDialogue(0);
+    hub.RunFrames(6);
+    hub.speaker->TriggerDialogue(0);
+    hub.RunSeconds(1.8f);
+    EXPECT_EQ(CountActive("spit"), 4u) << "one every half second";
 }
 
 TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {
