@@ -41,6 +41,12 @@ records:
   no_said: {type: DialogueData, dialogueLines: [{dialogueText: Pity.}]}
   asking_shop: {type: DialogueData, dialogueLines: [{dialogueText: Buy?}], dialogueCallback: none}
   too_few: {type: DialogueData, dialogueLines: [{dialogueText: "Come back richer."}]}
+  wordless: {type: DialogueData}
+  closing_itself:
+    type: DialogueData
+    dialogueLines: [{dialogueText: Bye.}]
+    dialogueCallback: EndDialogue
+    playerPrefToIncrease: byes
   vaccine_talk:
     type: DialogueData
     requiresPlayerPref: [deathCounter, talkedAboutVaccine]
@@ -53,6 +59,12 @@ records:
     requiresPlayerPref_IntValue: [0]
     ifCheckers: [Equal]
     dialogueLines: [{dialogueText: Zero.}]
+  untouched_keys:
+    type: DialogueData
+    requiresPlayerPref: [firstNeverSaved, secondNeverSaved]
+    requiresPlayerPref_IntValue: [1, 0]
+    ifCheckers: [Equal, Equal]
+    dialogueLines: [{dialogueText: One.}]
 templates:
   speaker:
     BoxCollider: {isTrigger: true, size: [3, 3]}
@@ -61,6 +73,8 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+  spit: {}
+  sprayer: {extends: speaker, DialogueTrigger: {spawnOnTrigger: true, spawn: spit, spawnTimer: 0.5}}
   opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
 )";
 
@@ -215,6 +229,8 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     hub.RunFrames(2);
     EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("second"));
     EXPECT_TRUE(hub.gate.dialogueStarted);
+    EXPECT_EQ(hub.system.currentTrigger.Get(), hub.speaker.Get()) << "the same speaker goes on";
+    EXPECT_EQ(GameManager::instance->virtualCamera->target.Get(), hub.speaker->watchPoint.Get());
     hub.FinishLine();
     hub.Confirm();
     hub.Confirm();
@@ -241,6 +257,39 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     EXPECT_EQ(Preferences::GetInt("yeses"), 1);
     EXPECT_EQ(Preferences::GetInt("seconds"), 1);
     EXPECT_FALSE(hub.gate.dialogueStarted);
+}
+
+TEST(DialogueTest, ADialogueForcedOverAWholeLineIsTypedFromItsStart) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("chained"));
+    hub.FinishLine();
+    hub.speaker->ForceCall(&hub.Data("too_few"));
+    hub.RunFrames(1);
+    EXPECT_FALSE(hub.system.dialogueEnded);
+    EXPECT_LT(Utf8::Length(hub.Shown()), 8);
+}
+
+TEST(DialogueTest, ADialogueWithoutLinesOrLabelIsLoggedAndCanStillBeClosed) {
+    struct Case {
+        std::string_view record;
+        bool label;
+        std::string_view error;
+    };
+    constexpr std::string_view noLine = "DialogueSystem: Dialogue line is invalid (null or out of bounds)";
+    constexpr std::string_view noLabel = "DialogueSystem: dialogueText is null";
+    for (const Case& row : {Case{"wordless", true, noLine}, Case{"greeting", false, noLabel},
+                            Case{"wordless", false, noLabel}}) {
+        TalkingHub hub;
+        if (!row.label) hub.system.dialogueText = {};
+        hub.speaker->ForceCall(&hub.Data(row.record));
+        for (int confirms = 0; confirms < 6 && hub.system.isDialoguePlaying; ++confirms) hub.Confirm();
+        hub.RunFrames(2);
+        EXPECT_FALSE(hub.system.isDialoguePlaying) << row.record;
+        EXPECT_FALSE(hub.gate.dialogueStarted) << row.record;
+        const std::vector<std::string> errors = hub.log.TakeErrors();
+        ASSERT_FALSE(errors.empty()) << row.record;
+        EXPECT_EQ(errors.front(), row.error) << row.record;
+    }
 }
 
 TEST(DialogueTest, AnAnswerIsChosenByKeysByAGamepadOrByThePointer) {
@@ -307,6 +356,18 @@ TEST(DialogueTest, ADialogueBegunByAnEndActionKeepsTheGateTheCameraAndItsSpeaker
     EXPECT_FALSE(hub.system.currentTrigger);
 }
 
+TEST(DialogueTest, EndingADialogueThatHasEndedDoesNothing) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("closing_itself"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(5);
+    EXPECT_EQ(Preferences::GetInt("byes"), 1);
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+}
+
 TEST(DialogueTest, ActionsAreFoundByTheirExactNames) {
     TalkingHub hub;
     ActionSpy spy;
@@ -342,6 +403,10 @@ TEST(DialogueTest, ConditionsReadCountersAndSaveAMissingOneAsZero) {
     EXPECT_FALSE(Preferences::Has("neverSavedBefore"));
     EXPECT_EQ(trigger.CheckIfCanStartDialogue(), &hub.Data("untouched_key"));
     EXPECT_TRUE(Preferences::Has("neverSavedBefore"));
+
+    trigger.checkableDialogues = {&hub.Data("untouched_keys")};
+    EXPECT_EQ(trigger.CheckIfCanStartDialogue(), nullptr);
+    EXPECT_TRUE(Preferences::Has("secondNeverSaved")) << "read after the first condition failed";
 }
 
 TEST(DialogueTest, SomeoneWithNothingToSayLetsTheWorldGoOn) {
@@ -429,6 +494,15 @@ TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
     ASSERT_TRUE(speaker);
     EXPECT_GT(speaker->gemsToSpawn, 0);
     EXPECT_EQ(CountActive("gem_small") + CountActive("gem_medium"), 0u) << "the speaker pays, not the death";
+}
+
+TEST(DialogueTest, TalkingAgainKeepsOneSprayGoing) {
+    TalkingHub hub("sprayer");
+    hub.speaker->TriggerDialogue(0);
+    hub.RunFrames(6);
+    hub.speaker->TriggerDialogue(0);
+    hub.RunSeconds(1.8f);
+    EXPECT_EQ(CountActive("spit"), 4u) << "one every half second";
 }
 
 TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {

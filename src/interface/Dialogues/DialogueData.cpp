@@ -83,10 +83,12 @@ bool DialogueData::Holds(IFChecker checker, int value, int required) {
 bool DialogueData::ConditionsHold() const {
     const size_t count =
         std::min({requiresPlayerPref.size(), requiresPlayerPref_IntValue.size(), ifCheckers.size()});
+    // Every condition is read, so that each key it names is saved, even after one has failed.
+    bool all = true;
     for (size_t i = 0; i < count; ++i) {
         const std::string& key = requiresPlayerPref[i];
         if (!Preferences::Has(key)) Preferences::SetInt(key, 0);
-        if (!Holds(ifCheckers[i], Preferences::GetInt(key), requiresPlayerPref_IntValue[i])) return false;
+        all = Holds(ifCheckers[i], Preferences::GetInt(key), requiresPlayerPref_IntValue[i]) && all;
     }
-    return true;
+    return all;
 }

@@ -49,6 +49,6 @@ struct DialogueData final : Record {
     static void Describe(Schema<DialogueData>& schema);
 
     static bool Holds(IFChecker checker, int value, int required);
-    /// Whether every condition holds now. A key that was never saved is saved as 0 first.
+    /// Whether every condition holds now. Each key that was never saved is saved as 0 first.
     bool ConditionsHold() const;
 };

@@ -149,9 +149,9 @@ const std::string* DialogueSystem::CurrentLineText() const {
 }
 
 void DialogueSystem::ShowLine() {
+    if (!dialogueText) return Log::Error("DialogueSystem: dialogueText is null");
     const std::string* text = CurrentLineText();
     if (!text) return Log::Error("DialogueSystem: Dialogue line is invalid (null or out of bounds)");
-    if (!dialogueText) return Log::Error("DialogueSystem: dialogueText is null");
 
     const DialogueData::DialogueLine& line =
         currentDialogueData->dialogueLines[static_cast<size_t>(dialogueIndex)];

@@ -56,6 +56,7 @@ public:
     /// 0 for the first answer, 1 for the second.
     void ChoseAnswer(int ab);
     void StartTalking() { clickedInteract = true; }
+    /// Closes the dialogue, with its end steps a frame later; nothing while those are under way.
     void EndDialogue();
     /// Runs a named game action, as a dialogue's start and end do.
     void CallFunction(std::string_view name);
