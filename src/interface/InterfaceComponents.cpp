@@ -19,6 +19,7 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/unlocks/UnlockObjectsList.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
@@ -44,4 +45,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<WavesUI>();
     RegisterComponents<WeaponSkillVisualizer>();
     RegisterComponents<XPBar>();
+
+    // The clots shops
+    RegisterComponents<UnlockObjectsList>();
 }

@@ -1,0 +1,166 @@
+#include <ranges>
+
+#include "core/Stats.h"
+#include "core/unlocks/AchievementHandler.h"
+#include "core/unlocks/UnlockableSO.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Label.h"
+#include "interface/SaveKeys.h"
+#include "interface/unlocks/UnlockObjectsList.h"
+#include "items/ItemSO.h"
+#include "items/drops/DropItemPickup.h"
+#include "items/shop/ItemSelectable.h"
+#include "items/shop/ItemSelection.h"
+#include "support/SoundWatch.h"
+#include "support/TestGame.h"
+#include "weapons/gun/WeaponSO.h"
+
+namespace {
+
+/// Five items of the test's own, on the pedlar's list.
+class ClotsShop : public testing::Test, public TestGame {
+protected:
+    ClotsShop() {
+        for (int i = 0; i < std::ssize(items); ++i) items[i].itemName = fmt::format("TRINKET {}", i);
+        shop.unlockables.assign({&items[0], &items[1], &items[2], &items[3], &items[4]});
+    }
+
+    void Unlock(const ItemSO& item) { Preferences::SetInt(SaveKeys::Unlocked(item.itemName), 1); }
+    bool IsUnlocked(const ItemSO& item) const { return UnlockObjectsList::IsUnlocked(item); }
+
+    std::array<ItemSO, 5> items;
+    UnlockObjectsList& shop = *UnlockObjectsList::instance;
+    int& clots = Stats::instance->antiGems;
+};
+
+TEST_F(ClotsShop, SellsTheFirstLockedEntryInListOrderForAPriceThatCountsEveryUnlock) {
+    Unlock(items[0]);
+    Unlock(items[3]);  // out of order, as by an earlier version of the list
+    EXPECT_EQ(shop.GetUnlockedCount(), 2);
+    clots = 40;
+    shop.TryUnlock();
+    EXPECT_TRUE(IsUnlocked(items[1]));
+    EXPECT_FALSE(IsUnlocked(items[2]));
+    EXPECT_EQ(clots, 0);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::antiGems), 0);
+    EXPECT_EQ(AchievementHandler::instance->aname->text, "TRINKET 1 UNLOCKED!");
+
+    clots = 110;
+    shop.TryUnlock();
+    EXPECT_TRUE(IsUnlocked(items[2]));
+    EXPECT_EQ(clots, 60);
+    shop.TryUnlock();
+    EXPECT_TRUE(IsUnlocked(items[4]));
+    EXPECT_EQ(clots, 0);
+}
+
+TEST_F(ClotsShop, SpendsNothingWithTooFewClotsOrNothingLeftToSell) {
+    Unlock(items[0]);
+    Unlock(items[1]);
+    Preferences::SetInt(SaveKeys::antiGems, 39);
+    clots = 39;
+    shop.TryUnlock();
+    EXPECT_EQ(shop.GetUnlockedCount(), 2);
+    EXPECT_EQ(clots, 39);
+
+    clots = 1000;
+    for (const ItemSO& item : items) Unlock(item);
+    shop.TryUnlock();
+    shop.unlockables.clear();
+    shop.TryUnlock();
+    EXPECT_EQ(clots, 1000);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::antiGems), 39);
+}
+
+TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) {
+    WeaponSO gun;
+    gun.weaponName = "BLUNT INSTRUMENT";
+    UnlockableSO feat;
+    feat.playerPrefUnlocked = "bluntFeat";
+    feat.achievementName = "BLUNT";
+    shop.unlockables.assign({&gun, &feat});
+    clots = 50;
+    shop.TryUnlock();
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::Unlocked(gun.weaponName)), 1);
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::Bought(gun.weaponName)), 0)
+        << "the loadout's purchase is another";
+    EXPECT_EQ(AchievementHandler::instance->aname->text, "BLUNT INSTRUMENT UNLOCKED!");
+    RunSeconds(5);
+    shop.TryUnlock();
+    EXPECT_TRUE(feat.IsUnlocked());
+    RunFrames(2);
+    EXPECT_EQ(AchievementHandler::instance->aname->text, "BLUNT");
+}
+
+TEST_F(ClotsShop, ASaleIsSeenAndHeardAndThePrisonerBringsItUp) {
+    UnlockObjectsList& prisoner = *UnlockObjectsList::weaponInstance;
+    ASSERT_NE(&prisoner, &shop);
+    const SoundWatch sounds;
+    clots = 1000;
+    shop.TryUnlock();
+    prisoner.TryUnlock();
+    RunFrames(1);
+    EXPECT_TRUE(shop.particleFXUnlock->IsActive());
+    EXPECT_TRUE(prisoner.particleFXUnlock->IsActive());
+    EXPECT_THAT(sounds.names, testing::IsSupersetOf({shop.audioClip->name, prisoner.audioClip->name}));
+    EXPECT_EQ(prisoner.anim->CurrentClip()->name, "prisoneer_puke");
+    RunSeconds(3);
+    EXPECT_EQ(prisoner.anim->CurrentClip()->name, "prisoneer_idle");
+    EXPECT_FALSE(prisoner.particleFXUnlock->IsActive());
+}
+
+/// The lists sell what runs hold back until it is unlocked, and nothing else.
+TEST(ClotsLists, HoldWhatRunsKeepBackAndWhatTheyUnlockTurnsUpInRuns) {
+    TestGame game;
+    const auto items = UnlockObjectsList::instance->unlockables;
+    const auto guns = UnlockObjectsList::weaponInstance->unlockables;
+    std::vector<const UnlockableSO*> keptItems, keptGuns;
+    for (const ItemSO* item : ItemSelection::instance->extraItems)
+        if (item->mustBeUnlocked) keptItems.push_back(item);
+    for (const WeaponSO* gun : DropItemPickup::instance->extraWeapons)
+        if (gun->mustBeUnlocked) keptGuns.push_back(gun);
+    EXPECT_THAT(items, testing::UnorderedElementsAreArray(keptItems));
+    EXPECT_THAT(guns, testing::UnorderedElementsAreArray(keptGuns));
+
+    Stats::instance->antiGems = 50;
+    UnlockObjectsList::instance->TryUnlock();
+    UnlockObjectsList::weaponInstance->TryUnlock();
+    const auto* item = dynamic_cast<const ItemSO*>(items.front());
+    const auto* gun = dynamic_cast<const WeaponSO*>(guns.front());
+    const auto* lockedItem = dynamic_cast<const ItemSO*>(items.back());
+
+    game.EnterQuietArena();
+    ItemSelection& shop = *ItemSelection::instance;
+    shop.allItemsPull = {};
+    shop.extraItems = {item, lockedItem};
+    shop.OpenShop();
+    std::set<const ItemSO*> offered;
+    for (int draw = 0; draw < 50; ++draw, shop.Roll())
+        for (const auto& slot : shop.itemSelectables) offered.insert(slot->reference);
+    EXPECT_TRUE(offered.contains(item));
+    EXPECT_FALSE(offered.contains(lockedItem));
+
+    int rolled = 0;
+    for (int roll = 0; roll < 200; ++roll) rolled += DropItemPickup::instance->RollWeapon() == gun;
+    EXPECT_GT(rolled, 0);
+    for (const UnlockableSO* locked : guns | std::views::drop(1))
+        for (int roll = 0; roll < 200; ++roll) ASSERT_NE(DropItemPickup::instance->RollWeapon(), locked);
+}
+
+TEST(ClotsLists, ASaleOutlastsTheLaunch) {
+    const TempFolder folder;
+    const GameSetup setup{.preferences = {{SaveKeys::antiGems, 75}},
+                          .options = {.preferencesFile = folder.path / "save"}};
+    const UnlockableSO* sold = nullptr;
+    {
+        TestGame game(setup);
+        sold = UnlockObjectsList::weaponInstance->unlockables.front();
+        UnlockObjectsList::weaponInstance->TryUnlock();
+    }
+    const TestGame nextLaunch({.options = setup.options});
+    EXPECT_TRUE(UnlockObjectsList::IsUnlocked(*sold));
+    EXPECT_EQ(Stats::instance->antiGems, 55);
+    EXPECT_EQ(UnlockObjectsList::weaponInstance->NextPrice(), 30);
+}
+
+}  // namespace
