@@ -1,10 +1,14 @@
 #include <ranges>
 
+#include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "interface/Dialogues/DialogueData.h"
+#include "interface/Dialogues/DialogueSystem.h"
 #include "interface/SaveKeys.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/ItemSO.h"
@@ -145,6 +149,113 @@ TEST(ClotsLists, HoldWhatRunsKeepBackAndWhatTheyUnlockTurnsUpInRuns) {
     EXPECT_GT(rolled, 0);
     for (const UnlockableSO* locked : guns | std::views::drop(1))
         for (int roll = 0; roll < 200; ++roll) ASSERT_NE(DropItemPickup::instance->RollWeapon(), locked);
+}
+
+enum class Device { Keyboard, Gamepad, Pointer };
+
+/// A player with some clots and one device, who has met both sellers before.
+class Customer : public TestGame {
+public:
+    explicit Customer(Device device)
+        : TestGame({.preferences = {{"pedlarMet", 1}, {"prisonerMet", 1}}}), device(device) {
+        Wake();
+        Stats::instance->antiGems = 100;
+    }
+
+    /// Walks up to the seller and hears him out, to his question.
+    void Approach(const UnlockObjectsList& seller) {
+        Player::instance->PlaceAt(seller.Position() + Vec2{-0.4f, 0.5f});
+        RunFrames(2);
+        ASSERT_TRUE(GameManager::instance->canTalk);
+        if (device == Device::Keyboard) Tap(Key::E);
+        if (device == Device::Gamepad) Tap(GamepadButton::West);
+        if (device == Device::Pointer) DialogueSystem::instance->StartTalking();  // what the talk button does
+        RunFrames(2);
+        ASSERT_TRUE(system.isDialoguePlaying);
+        ConfirmUntil([&] { return system.isWaitingAnswer; });
+        RunSeconds(0.7f);
+    }
+
+    void Answer(bool yes) {
+        if (device == Device::Pointer) {
+            Click(Canvas::ToScreen(Object(yes ? "answer_a" : "answer_b").Position()));
+        } else {
+            if (!yes) device == Device::Keyboard ? Tap(Key::D) : Tap(GamepadButton::DpadRight);
+            RunSeconds(0.3f);
+            device == Device::Keyboard ? Tap(Key::Space) : Tap(GamepadButton::South);
+        }
+        RunFrames(2);
+    }
+
+    void ConfirmUntil(const std::function<bool()>& done) {
+        for (int confirms = 0; !done(); ++confirms) {
+            ASSERT_LT(confirms, 12) << "the dialogue does not get there";
+            RunSeconds(0.55f);
+            if (device == Device::Keyboard) Tap(Key::Space);
+            if (device == Device::Gamepad) Tap(GamepadButton::South);
+            if (device == Device::Pointer) Click({640, 600});
+            RunFrames(2);
+        }
+    }
+
+    void HearOut() {
+        ConfirmUntil([&] { return !system.isDialoguePlaying; });
+    }
+
+    const DialogueData* Saying() const { return system.currentDialogueData; }
+
+    DialogueSystem& system = *DialogueSystem::instance;
+    Device device;
+};
+
+TEST(ClotsSellers, EachDeviceAloneCanBuyFromBothAndHearTheirAnswers) {
+    for (const Device device : {Device::Keyboard, Device::Gamepad, Device::Pointer}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        Customer customer(device);
+        for (UnlockObjectsList* seller :
+             {UnlockObjectsList::instance.Get(), UnlockObjectsList::weaponInstance.Get()}) {
+            SCOPED_TRACE(seller->Object().name);
+            const int clots = Stats::instance->antiGems;
+            customer.Approach(*seller);
+            EXPECT_THAT(customer.system.dialogueText->text, testing::HasSubstr("<color=red>20</color>"));
+            customer.Answer(false);
+            customer.HearOut();
+            EXPECT_EQ(seller->GetUnlockedCount(), 0);
+
+            customer.Approach(*seller);
+            customer.Answer(true);
+            customer.HearOut();
+            EXPECT_EQ(seller->GetUnlockedCount(), 1);
+            EXPECT_TRUE(UnlockObjectsList::IsUnlocked(*seller->unlockables.front()));
+            EXPECT_EQ(Stats::instance->antiGems, clots - 20);
+            EXPECT_FALSE(GameManager::instance->dialogueStarted);
+            EXPECT_FALSE(Player::instance->talking);
+
+            Stats::instance->antiGems = 29;
+            customer.Approach(*seller);
+            EXPECT_THAT(customer.system.dialogueText->text, testing::HasSubstr("<color=red>30</color>"));
+            customer.Answer(true);
+            customer.ConfirmUntil([&] { return customer.Saying() == seller->noGems; });
+            EXPECT_TRUE(GameManager::instance->dialogueStarted);
+            customer.HearOut();
+            EXPECT_EQ(Stats::instance->antiGems, 29);
+            EXPECT_FALSE(GameManager::instance->dialogueStarted);
+            Stats::instance->antiGems = 100;
+        }
+    }
+}
+
+TEST(ClotsSellers, OneWhoHasSoldEverythingSaysSo) {
+    Customer customer(Device::Keyboard);
+    UnlockObjectsList& prisoner = *UnlockObjectsList::weaponInstance;
+    for (const UnlockableSO* gun : prisoner.unlockables)
+        Preferences::SetInt(SaveKeys::Unlocked(dynamic_cast<const WeaponSO&>(*gun).weaponName), 1);
+    customer.Approach(prisoner);
+    customer.Answer(true);
+    customer.ConfirmUntil([&] { return customer.Saying() == prisoner.allUnlockedDialogue; });
+    customer.HearOut();
+    EXPECT_EQ(Stats::instance->antiGems, 100);
+    EXPECT_FALSE(GameManager::instance->dialogueStarted);
 }
 
 TEST(ClotsLists, ASaleOutlastsTheLaunch) {

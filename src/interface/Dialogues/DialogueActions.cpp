@@ -13,6 +13,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
 namespace {
@@ -69,6 +70,14 @@ constexpr std::array actions{
     DialogueAction{"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
     DialogueAction{"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
     DialogueAction{"FirstKingDialogue", DialoguesCallback::FirstSpeakWithKing},
+    DialogueAction{"TryUnlock",
+                   [] {
+                       if (UnlockObjectsList::instance) UnlockObjectsList::instance->TryUnlock();
+                   }},
+    DialogueAction{"TryUnlockWeapon",
+                   [] {
+                       if (UnlockObjectsList::weaponInstance) UnlockObjectsList::weaponInstance->TryUnlock();
+                   }},
 };
 
 const DialogueAction* Find(std::string_view name) {

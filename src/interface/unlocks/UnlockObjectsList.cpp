@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/content/Schema.h"
 #include "engine/preferences/Preferences.h"
+#include "interface/Dialogues/DialogueData.h"
+#include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
 #include "items/ItemSO.h"
 #include "weapons/gun/WeaponSO.h"
@@ -44,6 +46,9 @@ void UnlockObjectsList::Describe(Schema<UnlockObjectsList>& schema) {
     schema.Field("antigemsInitialCost", &UnlockObjectsList::antigemsInitialCost);
     schema.Field("antigemsAddCost", &UnlockObjectsList::antigemsAddCost);
     schema.Field("particleFXUnlock", &UnlockObjectsList::particleFXUnlock).Required();
+    schema.Field("noGems", &UnlockObjectsList::noGems).Required();
+    schema.Field("allUnlockedDialogue", &UnlockObjectsList::allUnlockedDialogue).Required();
+    schema.Field("dialogue", &UnlockObjectsList::dialogue).Required();
     schema.Field("audioClip", &UnlockObjectsList::audioClip).Required();
     schema.Field("anim", &UnlockObjectsList::anim).Required();
     schema.Method("resetAnim", &UnlockObjectsList::resetAnim);
@@ -76,12 +81,14 @@ void UnlockObjectsList::TryUnlock() {
     Log::Info("Provo a sbloccare");
     const UnlockableSO* offer = NextOffer();
     if (!offer) {
+        dialogue->ForceCall(allUnlockedDialogue);
         Log::Info("Tutti gli oggetti sono già sbloccati");
         return;
     }
     const int price = NextPrice();
     int& balance = Stats::instance->antiGems;
     if (balance < price) {
+        dialogue->ForceCall(noGems);
         Log::Info("Antigems insufficienti");
         return;
     }

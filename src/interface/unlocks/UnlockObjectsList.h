@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 
 class Animator;
+class DialogueTrigger;
+struct DialogueData;
 struct Sound;
 struct UnlockableSO;
 
@@ -17,6 +19,9 @@ public:
     int antigemsInitialCost = 20;                  // clots for the first entry
     int antigemsAddCost = 10;                      // and this many more for each entry already unlocked
     Ref<SceneObject> particleFXUnlock;
+    const DialogueData* noGems = nullptr;               // the answer to too few clots
+    const DialogueData* allUnlockedDialogue = nullptr;  // and to nothing left to sell
+    Ref<DialogueTrigger> dialogue;                      // the seller's, which says those answers
     const Sound* audioClip = nullptr;
     Ref<Animator> anim;
 
