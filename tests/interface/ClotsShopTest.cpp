@@ -164,7 +164,7 @@ public:
 
     /// Walks up to the seller and hears him out, to his question.
     void Approach(const UnlockObjectsList& seller) {
-        Player::instance->PlaceAt(seller.Position() + Vec2{-0.4f, 0.5f});
+        Player::instance->PlaceAt(seller.Position() + Vec2{-0.95f, 0.5f});
         RunFrames(2);
         ASSERT_TRUE(GameManager::instance->canTalk);
         if (device == Device::Keyboard) Tap(Key::E);
