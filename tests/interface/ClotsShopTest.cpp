@@ -125,6 +125,11 @@ TEST(ClotsLists, HoldWhatRunsKeepBackAndWhatTheyUnlockTurnsUpInRuns) {
         if (gun->mustBeUnlocked) keptGuns.push_back(gun);
     EXPECT_THAT(items, testing::UnorderedElementsAreArray(keptItems));
     EXPECT_THAT(guns, testing::UnorderedElementsAreArray(keptGuns));
+    // Cheap and plain come first, so that the first clots buy something a newcomer can use.
+    EXPECT_TRUE(std::ranges::is_sorted(items, {},
+                                       [](auto* item) { return dynamic_cast<const ItemSO*>(item)->price; }));
+    EXPECT_TRUE(std::ranges::is_sorted(
+        guns, {}, [](auto* gun) { return dynamic_cast<const WeaponSO*>(gun)->antigemsPileCost; }));
 
     Stats::instance->antiGems = 50;
     UnlockObjectsList::instance->TryUnlock();
