@@ -3,8 +3,10 @@
 #include "core/GameManager.h"
 #include "core/Pool.h"
 #include "core/PooledParticle.h"
+#include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Utf8.h"
 #include "interface/Dialogues/DialogueData.h"
@@ -59,6 +61,17 @@ templates:
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
 )";
 
+constexpr std::string_view talkingEnemy = R"(
+records:
+  last_words: {type: EnemySO, hp: 5, regen: 0, canMove: false, movingClip: weeper_fly, talkingObject: speaker}
+  words: {type: DialogueData, dialogueLines: [{dialogueText: Take it.}]}
+templates:
+  last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  speaker:
+    BoxCollider: {isTrigger: true, size: [3, 3]}
+    DialogueTrigger: {randomDialogues: [words]}
+)";
+
 /// The hub with someone to talk to, standing where the player has woken.
 class TalkingHub : public TestGame {
 public:
@@ -105,6 +118,7 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
     ASSERT_TRUE(hub.system.isDialoguePlaying);
     EXPECT_TRUE(hub.gate.dialogueStarted);
     EXPECT_TRUE(Player::instance->talking);
+    EXPECT_TRUE(hub.Object("hud").IsActive()) << "faded, so that its chips go on counting";
     EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
     EXPECT_TRUE(hub.system.speakerFolder->IsActive());
 
@@ -116,6 +130,7 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
         EXPECT_NEAR(typed[i + 1].second - typed[i].second, pauses[i], frameSeconds + 0.001) << typed[i].first;
     }
     EXPECT_EQ(typed.back().first, "Hi, you.");
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 0);
     hub.FinishLine();
     EXPECT_EQ(hub.Shown(), "Hi, you.");
 
@@ -162,6 +177,8 @@ TEST(DialogueTest, ConfirmsCountHalfASecondApartAndOnlyOneThingEach) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
     EXPECT_FALSE(Player::instance->talking);
     EXPECT_FALSE(hub.system.dialogueFolder->IsActive());
+    hub.RunSeconds(0.5f);
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 1);
 }
 
 TEST(DialogueTest, AClickAndAGamepadConfirmAsSpaceDoes) {
@@ -347,6 +364,17 @@ TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
     EXPECT_EQ(CountActive("flesh_little"), 6u);
     hub.RunFrames(1);
     EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("last_words", Player::instance->Position() + Vec2{3, 0.5f});
+    enemy.Die(true);
+    const DialogueTrigger* speaker = FindFirst<DialogueTrigger>();
+    ASSERT_TRUE(speaker);
+    EXPECT_GT(speaker->gemsToSpawn, 0);
+    EXPECT_EQ(CountActive("gem_small") + CountActive("gem_medium"), 0u) << "the speaker pays, not the death";
 }
 
 TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {
