@@ -25,6 +25,7 @@
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
+#include "interface/unlocks/UnlockObjectsList.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
@@ -58,4 +59,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<WavesUI>();
     RegisterComponents<WeaponSkillVisualizer>();
     RegisterComponents<XPBar>();
+
+    // The clots shops
+    RegisterComponents<UnlockObjectsList>();
 }

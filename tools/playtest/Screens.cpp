@@ -57,6 +57,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         album};
     PhotographHub(studio);
     PhotographDialogue(studio);
+    PhotographSellers(studio);
     PhotographGun(studio);
     PhotographBeams(studio);
     PhotographMasks(studio);

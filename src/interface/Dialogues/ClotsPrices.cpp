@@ -1,6 +1,10 @@
 #include "interface/Dialogues/ClotsPrices.h"
 
-// The clots shops answer this once they stand in the hub; until then a dialogue shows its tokens as written.
-std::optional<int> NextClotsPrice(bool /*weapons*/) {
-    return std::nullopt;
+#include "interface/unlocks/UnlockObjectsList.h"
+
+std::optional<int> NextClotsPrice(bool weapons) {
+    const UnlockObjectsList* shop =
+        (weapons ? UnlockObjectsList::weaponInstance : UnlockObjectsList::instance).Get();
+    if (!shop) return std::nullopt;
+    return shop->NextPrice();
 }

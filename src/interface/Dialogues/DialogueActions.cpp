@@ -11,6 +11,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
 namespace {
@@ -67,6 +68,14 @@ constexpr DialogueAction actions[] = {
     {"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
     {"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
     {"FirstKingDialogue", DialoguesCallback::FirstSpeakWithKing},
+    {"TryUnlock",
+     [] {
+         if (UnlockObjectsList::instance) UnlockObjectsList::instance->TryUnlock();
+     }},
+    {"TryUnlockWeapon",
+     [] {
+         if (UnlockObjectsList::weaponInstance) UnlockObjectsList::weaponInstance->TryUnlock();
+     }},
 };
 
 const DialogueAction* Find(std::string_view name) {
