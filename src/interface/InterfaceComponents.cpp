@@ -2,6 +2,7 @@
 
 #include "engine/scene/Register.h"
 #include "interface/Achievements.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "interface/hud/BossHPBar.h"
@@ -24,6 +25,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
+    RegisterComponents<NPCEncounter>();
 
     // The heads-up display
     RegisterComponents<AmmoBar>();
