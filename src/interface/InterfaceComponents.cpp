@@ -2,6 +2,11 @@
 
 #include "engine/scene/Register.h"
 #include "interface/Achievements.h"
+#include "interface/Dialogues/DialogueData.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/DialogueTrigger.h"
+#include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
@@ -20,12 +25,21 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/unlocks/PlayerPrefsActivator.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
+
+    // Dialogues
+    RegisterRecords<DialogueData>();
+    RegisterComponents<DialogueSystem>();
+    RegisterComponents<DialogueTrigger>();
+    RegisterComponents<DialoguesCallback>();
+    RegisterComponents<TriggerDialogueOnRange>();
+    RegisterComponents<PlayerPrefsActivator>();
 
     // The heads-up display
     RegisterComponents<AmmoBar>();
