@@ -1,11 +1,13 @@
 #include <set>
 
+#include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "interface/Dialogues/DialogueSystem.h"
 #include "interface/SaveKeys.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "items/pickups/GemHandler.h"
@@ -236,6 +238,56 @@ TEST(Encounter, TheGamblersWagersWinAndLoseAsTheyShould) {
         }
     }
     EXPECT_EQ(seen.size(), std::size(wagers));
+}
+
+TEST(Encounter, EachStrangerOffersItsPactAndLeavesWhateverTheAnswer) {
+    const struct {
+        std::string_view name;
+        std::function<bool(const Stats&, const Player&)> struck;
+    } strangers[] = {
+        {"bloodtaker", [](const Stats&, const Player& p) { return p.hp < 0.5f * p.hpMax; }},
+        {"weaver", [](const Stats& s, const Player&) { return s.damageMulti > 1; }},
+        {"infestor", [](const Stats& s, const Player&) { return s.infestorGot == 1; }},
+        {"gambler", [](const Stats& s, const Player&) { return s.gamblerGot == 1; }},
+        {"arsenal_maw", [](const Stats& s, const Player&) { return s.arsenalMaw == 1; }},
+    };
+    for (const auto& [name, struck] : strangers) {
+        for (const int answer : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{}, answer {}", name, answer));
+            TestGame game({.preferences = {{SaveKeys::deathCounter, 8}}});
+            game.EnterQuietArena();
+            NPCEncounter& encounter = *NPCEncounter::instance;
+            DialogueSystem& system = *DialogueSystem::instance;
+            ASSERT_THAT(encounter.originalNPCs, testing::Contains(&game.Find<Template>(name)));
+            encounter.newList = {&game.Find<Template>(name)};
+            encounter.appeareanceChance = 1;
+            const Ref<SceneObject> stranger = encounter.TrySpawn();
+            stranger->SetPosition(Player::instance->Position() + Vec2{1, 1});
+            game.RunFrames(2);
+            ASSERT_TRUE(GameManager::instance->canTalk);
+
+            game.Tap(Key::E);
+            ASSERT_TRUE(game.RunUntil(
+                [&] {
+                    if (!system.isWaitingAnswer) game.Tap(Key::Space);
+                    return system.isWaitingAnswer;
+                },
+                30));
+            game.RunSeconds(0.7f);
+            system.ChoseAnswer(answer);
+            ASSERT_TRUE(game.RunUntil(
+                [&] {
+                    game.Tap(Key::Space);
+                    return !system.isDialoguePlaying;
+                },
+                20));
+            game.RunFrames(2);
+            EXPECT_FALSE(stranger);
+            EXPECT_FALSE(GameManager::instance->dialogueStarted);
+            EXPECT_FALSE(GameManager::instance->canTalk);
+            EXPECT_EQ(struck(*Stats::instance, *Player::instance), answer == 0);
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "items/displays/PlagueMutationAlert.h"
 
 namespace {
@@ -69,6 +70,12 @@ constexpr std::array actions{
     DialogueAction{"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
     DialogueAction{"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
     DialogueAction{"FirstKingDialogue", DialoguesCallback::FirstSpeakWithKing},
+    DialogueAction{"KillNPC", [] { NPCEncounter::instance->DestroyCurrentNPC(); }},
+    DialogueAction{"Bloodtaker", [] { NPCEncounter::instance->Bloodtaker(); }},
+    DialogueAction{"Weaver", [] { NPCEncounter::instance->Weaver(); }},
+    DialogueAction{"Infestor", [] { NPCEncounter::instance->Infestor(); }},
+    DialogueAction{"Gambler", [] { NPCEncounter::instance->Gambler(); }},
+    DialogueAction{"ArmedMaw", [] { NPCEncounter::instance->ArmedMaw(); }},
 };
 
 const DialogueAction* Find(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "interface/encounters/NPCEncounter.h"
 
+#include "core/GameManager.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "core/unlocks/AchievementHandler.h"
@@ -119,6 +120,8 @@ SceneObject* NPCEncounter::TrySpawn() {
 void NPCEncounter::DestroyCurrentNPC() {
     if (currentNPC) Destroy(*currentNPC);
     Player::instance->stopAllMovement = false;
+    // Its zone goes with it, and would otherwise leave the player asked to talk to nobody.
+    GameManager::instance->canTalk = false;
 }
 
 void NPCEncounter::Bloodtaker() {
