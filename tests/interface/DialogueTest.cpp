@@ -316,7 +316,7 @@ TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
     TalkingHub hub;
     EXPECT_TRUE(hub.gate.canTalk);
     EXPECT_TRUE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
-    Player::instance->PlaceAt(Player::instance->Position() + Vec2{6, 0});
+    Player::instance->PlaceAt(Player::instance->Position() + Vec2{3, 0});
     hub.RunFrames(2);
     EXPECT_FALSE(hub.gate.canTalk);
     EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);

@@ -13,6 +13,7 @@
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "items/shop/ItemSelection.h"
@@ -46,6 +47,14 @@ GameAction ActionTowards(Vec2 way) {
     return way.y < 0 ? GameAction::MoveDown : GameAction::MoveUp;
 }
 
+bool IsNearSomeoneToTalkTo() {
+    if (!GameManager::instance->canTalk || GameManager::instance->dialogueStarted) return false;
+    for (const TriggerDialogueOnRange& zone : FindAll<TriggerDialogueOnRange>()) {
+        if (zone.onDialogueTrigger) return true;
+    }
+    return false;
+}
+
 bool IsAbilityWorthUsing(const Weapon& gun) {
     using enum WeaponSO::ActiveAbility;
     constexpr float healthyShare = 0.75f;
@@ -63,8 +72,8 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
-         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::Converse, &Bot::ConfirmMenu,
-          &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
+         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger, &Bot::ConfirmMenu,
+          &Bot::Listen, &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -101,6 +110,13 @@ bool Bot::ConfirmMenu() {
     return true;
 }
 
+/// It reads each line as it comes, and goes on. Answers are a menu, so it takes the first.
+bool Bot::Listen() {
+    if (!DialogueSystem::IsPlaying()) return false;
+    hands.TapConfirm();
+    return true;
+}
+
 /// It keeps what the screen opens with, and buys nothing.
 bool Bot::ChooseLoadout() {
     const MaskSelector* loadout = MaskSelector::instance.Get();
@@ -110,24 +126,27 @@ bool Bot::ChooseLoadout() {
 }
 
 bool Bot::LeaveHub() {
-    if (!WaveHandler::instance->isInPile) return false;
+    if (!WaveHandler::instance->isInPile) {
+        hasAskedInHub = false;
+        return false;
+    }
+    if (!hasAskedInHub && IsNearSomeoneToTalkTo()) {
+        hasAskedInHub = true;
+        hands.Tap(GameAction::Interact);
+    }
     if (CanSteer()) footwork.Pursue(CostsOfLeavingHub, *WaveHandler::instance->thePile, hands);
     return true;
 }
 
-/// It reads each line to its end, and answers a stranger's offer by its own sense of the deal.
-bool Bot::Converse() {
+/// A stranger's offer it answers by its own sense of the deal.
+bool Bot::AnswerStranger() {
     const DialogueSystem& system = *DialogueSystem::instance;
-    if (!system.isDialoguePlaying) return false;
-    if (!system.isWaitingAnswer) {
-        hands.Tap(GameAction::Jump);
-        return true;
-    }
+    if (!system.isWaitingAnswer || !NPCEncounter::instance->currentNPC) return false;
     const auto* answers = system.answerFolder->Get<GamepadListSelector>();
     const bool strikes = IsPactWorthStriking(*system.currentDialogueData);
-    const Ref<SceneObject>& stranger = NPCEncounter::instance->currentNPC;
-    if (stranger && std::exchange(lastOffer, system.currentDialogueData) != system.currentDialogueData)
-        pacts.push_back(fmt::format("{} {}", stranger->name, strikes ? "yes" : "no"));
+    if (std::exchange(lastOffer, system.currentDialogueData) != system.currentDialogueData)
+        pacts.push_back(
+            fmt::format("{} {}", NPCEncounter::instance->currentNPC->name, strikes ? "yes" : "no"));
     const Ref<Label>& answer = strikes ? system.answerA : system.answerB;
     // The caption sits on the face of its button.
     Choose(*answers, *answer->Object().Parent()->Parent());

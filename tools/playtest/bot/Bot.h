@@ -25,10 +25,11 @@ private:
     bool LeaveEndScreen();
     bool Shop();
     bool MutateAndTravel();
+    bool AnswerStranger();
     bool ConfirmMenu();
+    bool Listen();
     bool ChooseLoadout();
     bool LeaveHub();
-    bool Converse();
     bool MeetStranger();
     bool Fight();
 
@@ -42,5 +43,6 @@ private:
     Footwork footwork;
     int framesOnEndScreen = 0;
     int framesAiming = 0;
+    bool hasAskedInHub = false;  // talks to the first person on its way, once a visit
     const DialogueData* lastOffer = nullptr;
 };
