@@ -4,6 +4,7 @@
 #include "core/Stats.h"
 #include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
+#include "enemies/Enemy.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -165,8 +166,9 @@ TEST(Encounter, TheWeaverTakesWholeHealthForDamage) {
     EXPECT_EQ(game.ToastText(), "Decreased your health but increased damage.");
 }
 
-TEST(Encounter, TheInfestorFeedsBothSidesAndTheMawWaitsForTheWavesEnd) {
+TEST(Encounter, TheInfestorFeedsBothSidesAndTheMawSlowsTheWave) {
     EncounterGame game;
+    game.EnterQuietArena();
     const float regeneration = game.stats.regenFlat;
     game.encounter.Infestor();
     game.encounter.Infestor();
@@ -180,6 +182,16 @@ TEST(Encounter, TheInfestorFeedsBothSidesAndTheMawWaitsForTheWavesEnd) {
     game.encounter.ArmedMaw();
     EXPECT_EQ(game.stats.arsenalMaw, 1);
     EXPECT_EQ(game.Toast(), "");
+
+    // Each kill of the wave fills its meter by 0.5 less while the maw waits to pay its guns.
+    WaveHandler& director = *WaveHandler::instance;
+    const Vec2 away = game.player.Position() + Vec2{3, 1};
+    for (const float progress : {1.5f, 2.0f}) {
+        director.waveTimer = 0;
+        game.SpawnEnemy("weeper", away).Die(true);
+        EXPECT_FLOAT_EQ(director.waveTimer, progress);
+        game.stats.arsenalMaw = 0;
+    }
 }
 
 TEST(Encounter, TheGamblersWagersWinAndLoseAsTheyShould) {
