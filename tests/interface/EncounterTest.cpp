@@ -11,6 +11,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/SaveKeys.h"
 #include "interface/encounters/NPCEncounter.h"
+#include "interface/endings/DeathScreen.h"
 #include "items/pickups/GemHandler.h"
 #include "support/TestGame.h"
 
@@ -76,6 +77,18 @@ TEST(Encounter, EachStrangerComesOnceARunAndANewRunBringsThemAllBack) {
     game.stats.ResetStatsToDefault();
     EXPECT_EQ(game.encounter.newList.size(), 2u);
     EXPECT_FALSE(WaveHandler::instance->spawnedNPC);
+
+    // A retry loads the scene again, with everyone who may come.
+    game.EnterQuietArena();
+    game.encounter.newList.clear();
+    Player::instance->Die();
+    ASSERT_TRUE(game.RunUntil([] { return DeathScreen::instance->folder->IsActive(); }, 15));
+    game.RunSeconds(3);
+    DeathScreen::instance->RestartRun();
+    const Ref<NPCEncounter> before = &game.encounter;
+    ASSERT_TRUE(game.RunUntil([&] { return !before; }, 5));
+    EXPECT_EQ(NPCEncounter::instance->newList, NPCEncounter::instance->originalNPCs);
+    EXPECT_EQ(NPCEncounter::instance->newList.size(), 5u);
 }
 
 TEST(Encounter, SendingAStrangerAwayFreesThePlayer) {
