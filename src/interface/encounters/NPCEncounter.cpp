@@ -1,6 +1,7 @@
 #include "interface/encounters/NPCEncounter.h"
 
 #include "core/GameManager.h"
+#include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
 #include "core/unlocks/AchievementHandler.h"
@@ -118,7 +119,10 @@ SceneObject* NPCEncounter::TrySpawn() {
 }
 
 void NPCEncounter::DestroyCurrentNPC() {
-    if (currentNPC) Destroy(*currentNPC);
+    if (currentNPC) {
+        SpawnEffect(Spawnables::instance->spawnEXP, currentNPC->Position());  // it goes as it came
+        Destroy(*currentNPC);
+    }
     Player::instance->stopAllMovement = false;
     // Its zone goes with it, and would otherwise leave the player asked to talk to nobody.
     GameManager::instance->canTalk = false;
