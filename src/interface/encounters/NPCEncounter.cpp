@@ -89,12 +89,6 @@ constexpr Wager wagers[] = {
 void NPCEncounter::Describe(Schema<NPCEncounter>& schema) {
     schema.Field("originalNPCs", &NPCEncounter::originalNPCs);
     schema.Field("appeareanceChance", &NPCEncounter::appeareanceChance);
-    schema.Method("DestroyCurrentNPC", &NPCEncounter::DestroyCurrentNPC);
-    schema.Method("Bloodtaker", &NPCEncounter::Bloodtaker);
-    schema.Method("Weaver", &NPCEncounter::Weaver);
-    schema.Method("Infestor", &NPCEncounter::Infestor);
-    schema.Method("Gambler", &NPCEncounter::Gambler);
-    schema.Method("ArmedMaw", &NPCEncounter::ArmedMaw);
 }
 
 void NPCEncounter::OnCreate() {

@@ -21,7 +21,7 @@ public:
     SceneObject* TrySpawn();
     void DestroyCurrentNPC();
 
-    // The pacts
+    // The pacts, which dialogues strike by their names
     void Bloodtaker();
     void Weaver();
     void Infestor();
