@@ -61,14 +61,20 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+  opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
 )";
 
 constexpr std::string_view talkingEnemy = R"(
 records:
   last_words: {type: EnemySO, hp: 5, regen: 0, canMove: false, movingClip: weeper_fly, talkingObject: speaker}
+  bystander: {type: EnemySO, hp: 10, regen: 0, canMove: false, movingClip: weeper_fly}
   words: {type: DialogueData, dialogueLines: [{dialogueText: Take it.}]}
 templates:
   last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  bystander: {extends: flying_enemy, Enemy: {reference: bystander}, DamageDealer: none}
+  taunter:
+    extends: speaker
+    TriggerDialogueOnRange: {dialogue: self, requirement: OnHalfHP, mustWaitInput: false}
   speaker:
     BoxCollider: {isTrigger: true, size: [3, 3]}
     DialogueTrigger: {randomDialogues: [words]}
@@ -382,6 +388,36 @@ TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
     EXPECT_EQ(CountActive("flesh_little"), 6u);
     hub.RunFrames(1);
     EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, AZoneMaySpeakAsTheSceneStarts) {
+    TalkingHub hub("opener");
+    EXPECT_TRUE(hub.gate.dialogueStarted) << "at once";
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    hub.RunSeconds(1);
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+}
+
+TEST(DialogueTest, AZoneMaySpeakOnceWhenAnEnemyIsDownToHalf) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("bystander", Player::instance->Position() + Vec2{4, 1});
+    TriggerDialogueOnRange& zone =
+        *game.Spawn("taunter", Player::instance->Position() + Vec2{-8, 0}).Get<TriggerDialogueOnRange>();
+    zone.onHalfHPEnemy = &enemy;
+    DialogueSystem& system = *DialogueSystem::instance;
+    enemy.hpMax = 10;
+    enemy.hp = 6;
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    enemy.hp = 5;
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(system.isDialoguePlaying);
+    system.EndDialogue();
+    game.RunSeconds(1);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    EXPECT_FALSE(GameManager::instance->dialogueStarted);
+    EXPECT_TRUE(zone.checked_) << "and never again";
 }
 
 TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
