@@ -1,10 +1,12 @@
 #include "core/Stats.h"
 
 #include "core/GameManager.h"
+#include "core/run/WaveHandler.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
 #include "engine/preferences/Preferences.h"
 #include "interface/SaveKeys.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/hud/Combo.h"
 #include "items/drops/DropItemPickup.h"
 #include "player/Player.h"
@@ -133,6 +135,8 @@ void Stats::ResetStatsToDefault() {
     Weapon::instance->StopAllSequences();
     GameManager::instance->critHit = 0;
     GameManager::instance->droneCount = 0;
+    NPCEncounter::instance->ResetList();
+    WaveHandler::instance->spawnedNPC = false;
 
     static_cast<ResettableStats&>(*this) = {
         .antiGems = Preferences::GetInt(SaveKeys::antiGems, antiGems), .afterChargeBoost = 1, .rangeFlat = 0};

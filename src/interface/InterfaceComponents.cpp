@@ -7,6 +7,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "interface/hud/BossHPBar.h"
@@ -31,6 +32,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
+    RegisterComponents<NPCEncounter>();
 
     // Dialogues
     RegisterRecords<DialogueData>();

@@ -7,6 +7,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/drops/DropItemPickup.h"
@@ -76,12 +77,22 @@ void ReachDialogue(Playthrough& game) {
     while (!DialogueSystem::IsPlaying()) game.RunFrame();
 }
 
+/// A stranger has come at the second wave, and the wave waits for it to go.
+void ReachStranger(Playthrough& game) {
+    Preferences::SetInt(SaveKeys::deathCounter, 8);
+    NPCEncounter::instance->appeareanceChance = 1;
+    game.EnterWave({.wave = 1});
+    const Ref<SceneObject>& stranger = NPCEncounter::instance->currentNPC;
+    while (!stranger || !stranger->IsActive()) game.RunFrame();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"dialogue", ReachDialogue},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
+    {"stranger", ReachStranger},
     {"found item", ReachFoundItem},
     {"shop", ReachShop},
     {"bullet shop", ReachBulletShop},

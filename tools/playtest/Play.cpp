@@ -45,6 +45,7 @@ int RunCommand(const Content& content, const RunOptions& options) {
         .Number("wave", result.wave)
         .Number("kills", result.kills)
         .Number("seconds", game.Seconds())
+        .List("pacts", game.bot.pacts)
         .Number("errors", errors.count)
         .Text("hash", fmt::format("{:016x}", result.hash))
         .Finish(errors.count == 0 && result.outcome != "stalled");

@@ -67,6 +67,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographEnemies(studio);
     PhotographEndings(studio);
     PhotographDrops(studio);
+    PhotographPacts(studio);
     PhotographHud(studio);
     PhotographShop(studio);
     PhotographUpgrades(studio);

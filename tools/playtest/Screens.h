@@ -58,3 +58,4 @@ void PhotographBeams(const Studio& studio);
 void PhotographMasks(const Studio& studio);
 void PhotographEffects(const Studio& studio);
 void PhotographGear(const Studio& studio);
+void PhotographPacts(const Studio& studio);

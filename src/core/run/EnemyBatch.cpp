@@ -71,6 +71,7 @@ void EnemyBatch::RollSize() {
 }
 
 Sequence EnemyBatch::Run() {
+    if (director.currentWave == 1 && !director.triedToSpawnNPC) co_await director.MeetStranger();
     if (director.currentEnemies < enemiesMax && !Player::instance->isDead) {
         while (director.stopFromSpawningBoss) co_await Seconds(1);
         co_await MarkPositions();

@@ -43,6 +43,10 @@ public:
     int spawnedCapsule = 1;  // plague capsules that may still be placed
     bool spawnedBoss = false;
 
+    // A stranger, met once a level at most, at the first batch of its second wave
+    bool triedToSpawnNPC = false;
+    bool spawnedNPC = false;
+
     // The last boss
     const Template* finalBoss = nullptr;
     bool useFinalBoss = false;
@@ -63,6 +67,9 @@ public:
     /// Puts that map of the stage in place of the one that was there.
     void EnterStage(const StageSO& stage, const Template& map);
     void ApplyKill(float value) { waveTimer += value; }
+    /// Ends at once unless a stranger comes, and then only once it has gone. The first batch of the level's
+    /// second wave waits for it.
+    Sequence MeetStranger();
     void ResetEverything();
 
 private:

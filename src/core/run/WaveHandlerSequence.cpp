@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "interface/SaveKeys.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/drops/DropChestBehaviour.h"
 #include "items/drops/DropItemPickup.h"
@@ -98,6 +99,8 @@ Sequence WaveHandler::OpenWave() {
 }
 
 Sequence WaveHandler::LandPlayer() {
+    spawnedNPC = false;
+    triedToSpawnNPC = false;
     GameManager::instance->PlayMusic(nullptr);
     if (canUpdatePalette) PostProcessingColorChanger::instance->UpdateColorAdjustments(Level());
     for (const Ref<DroneAI>& drone : DroneAI::allDrones)
@@ -151,6 +154,24 @@ Sequence WaveHandler::RunBatches() {
         EnemyBatch batch(*this);
         co_await batch.Run();
     }
+}
+
+Sequence WaveHandler::MeetStranger() {
+    constexpr Vec2 lift{0, 0.5f};
+    constexpr float scatter = 2;
+    triedToSpawnNPC = true;
+    const Ref<SceneObject> stranger = NPCEncounter::instance->TrySpawn();
+    if (!stranger) co_return;
+    const Vec2 place = Player::instance->Position() + lift + scatter * Random::InsideUnitCircle();
+    stranger->SetPosition(place);
+    stranger->SetActive(false);
+    Instantiate(*spawnCircle, place);
+    spawnedNPC = true;
+    co_await Seconds(spawnCircleSeconds);
+    if (stranger) stranger->SetActive(true);
+    co_await Seconds(1);
+    while (stranger) co_await NextFrame();
+    co_await Seconds(3);
 }
 
 Sequence WaveHandler::AwaitBosses() {

@@ -11,6 +11,7 @@
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
@@ -76,6 +77,12 @@ constexpr DialogueAction actions[] = {
      [] {
          if (UnlockObjectsList::weaponInstance) UnlockObjectsList::weaponInstance->TryUnlock();
      }},
+    {"KillNPC", [] { NPCEncounter::instance->DestroyCurrentNPC(); }},
+    {"Bloodtaker", [] { NPCEncounter::instance->Bloodtaker(); }},
+    {"Weaver", [] { NPCEncounter::instance->Weaver(); }},
+    {"Infestor", [] { NPCEncounter::instance->Infestor(); }},
+    {"Gambler", [] { NPCEncounter::instance->Gambler(); }},
+    {"ArmedMaw", [] { NPCEncounter::instance->ArmedMaw(); }},
 };
 
 const DialogueAction* Find(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "playtest/bot/Bot.h"
 
+#include <fmt/core.h>
+
 #include "core/GameManager.h"
 #include "core/route/MapHandler.h"
 #include "core/run/GoToWaves.h"
@@ -7,10 +9,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -18,6 +22,7 @@
 #include "player/loadout/MaskSelector.h"
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
+#include "playtest/bot/Pacts.h"
 #include "playtest/bot/Shopping.h"
 #include "playtest/bot/Tactics.h"
 #include "playtest/bot/Travelling.h"
@@ -66,8 +71,9 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::ConfirmMenu,
-                              &Bot::Listen, &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::Fight}) {
+    for (const auto screen :
+         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger, &Bot::ConfirmMenu,
+          &Bot::Listen, &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -129,6 +135,31 @@ bool Bot::LeaveHub() {
         hands.Tap(GameAction::Interact);
     }
     if (CanSteer()) footwork.Pursue(CostsOfLeavingHub, *WaveHandler::instance->thePile, hands);
+    return true;
+}
+
+/// A stranger's offer it answers by its own sense of the deal.
+bool Bot::AnswerStranger() {
+    const DialogueSystem& system = *DialogueSystem::instance;
+    if (!system.isWaitingAnswer || !NPCEncounter::instance->currentNPC) return false;
+    const auto* answers = system.answerFolder->Get<GamepadListSelector>();
+    const bool strikes = IsPactWorthStriking(*system.currentDialogueData);
+    if (std::exchange(lastOffer, system.currentDialogueData) != system.currentDialogueData)
+        pacts.push_back(
+            fmt::format("{} {}", NPCEncounter::instance->currentNPC->name, strikes ? "yes" : "no"));
+    const Ref<Label>& answer = strikes ? system.answerA : system.answerB;
+    // The caption sits on the face of its button.
+    Choose(*answers, *answer->Object().Parent()->Parent());
+    return true;
+}
+
+/// A stranger holds up the wave until someone speaks to it.
+bool Bot::MeetStranger() {
+    const Ref<SceneObject>& stranger = NPCEncounter::instance->currentNPC;
+    const WaveHandler& director = *WaveHandler::instance;
+    if (!stranger || !stranger->IsActive() || !director.thisStage || !CanSteer()) return false;
+    if (GameManager::instance->canTalk) hands.Tap(GameAction::Interact);
+    footwork.Pursue(CostsOfMeetingStranger, *director.thisStage, hands);
     return true;
 }
 

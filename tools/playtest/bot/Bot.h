@@ -4,6 +4,7 @@
 #include "playtest/bot/Hands.h"
 
 class GamepadListSelector;
+struct DialogueData;
 
 /// Plays the game as a fair player would. It may look at anything, but acts only through device events, and
 /// never draws on the run's random numbers.
@@ -13,7 +14,8 @@ class Bot {
 public:
     Bot(Device device, uint64_t seed) : hands(device), footwork(seed) {}
 
-    bool wantsRetry = false;  // at an end screen that offers one
+    bool wantsRetry = false;         // at an end screen that offers one
+    std::vector<std::string> pacts;  // each stranger it answered, and whether it said yes
 
     /// Once before each frame.
     void Act();
@@ -23,10 +25,12 @@ private:
     bool LeaveEndScreen();
     bool Shop();
     bool MutateAndTravel();
+    bool AnswerStranger();
     bool ConfirmMenu();
     bool Listen();
     bool ChooseLoadout();
     bool LeaveHub();
+    bool MeetStranger();
     bool Fight();
 
     void UseChargedShot();
@@ -40,4 +44,5 @@ private:
     int framesOnEndScreen = 0;
     int framesAiming = 0;
     bool hasAskedInHub = false;  // talks to the first person on its way, once a visit
+    const DialogueData* lastOffer = nullptr;
 };
