@@ -19,6 +19,9 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/progression/PileHandler.h"
+#include "interface/progression/PileUpgradeSelector.h"
+#include "interface/progression/PlayerPrefsSO.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
@@ -44,4 +47,8 @@ void RegisterInterfaceComponents() {
     RegisterComponents<WavesUI>();
     RegisterComponents<WeaponSkillVisualizer>();
     RegisterComponents<XPBar>();
+
+    // THE PILE
+    RegisterRecords<PlayerPrefsSO>();
+    RegisterComponents<PileHandler, PileUpgradeSelector>();
 }
