@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
 #include "items/drops/DropBehaviour.h"
@@ -158,7 +159,9 @@ void Enemy::CountKill() const {
 void Enemy::PayReward(bool spawnGems) const {
     const float value = GemValue();
     if (reference->talkingObject) {
-        Instantiate(*reference->talkingObject, graphic->Position());
+        SceneObject& speaker = Instantiate(*reference->talkingObject, graphic->Position());
+        if (auto* trigger = speaker.GetInChildren<DialogueTrigger>())
+            trigger->gemsToSpawn = static_cast<int>(value);
     } else if (spawnGems && reference->canSpawnGems && !isInfatuated) {
         DropGems(value);
     }

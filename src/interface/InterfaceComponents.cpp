@@ -2,6 +2,11 @@
 
 #include "engine/scene/Register.h"
 #include "interface/Achievements.h"
+#include "interface/Dialogues/DialogueData.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/DialogueTrigger.h"
+#include "interface/Dialogues/DialoguesCallback.h"
+#include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "interface/hud/BossHPBar.h"
@@ -22,11 +27,20 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
+#include "interface/unlocks/PlayerPrefsActivator.h"
 
 void RegisterInterfaceComponents() {
     RegisterComponents<Achievements>();
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
+
+    // Dialogues
+    RegisterRecords<DialogueData>();
+    RegisterComponents<DialogueSystem>();
+    RegisterComponents<DialogueTrigger>();
+    RegisterComponents<DialoguesCallback>();
+    RegisterComponents<TriggerDialogueOnRange>();
+    RegisterComponents<PlayerPrefsActivator>();
 
     // The heads-up display
     RegisterComponents<AmmoBar>();

@@ -1,0 +1,369 @@
+#include <set>
+
+#include "core/GameManager.h"
+#include "core/Pool.h"
+#include "core/PooledParticle.h"
+#include "engine/base/Time.h"
+#include "engine/render/CameraRig.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/text/Utf8.h"
+#include "interface/Dialogues/DialogueData.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/DialogueTrigger.h"
+#include "interface/Dialogues/TriggerDialogueOnRange.h"
+#include "interface/SaveKeys.h"
+#include "support/TestGame.h"
+
+namespace {
+
+constexpr std::string_view yaml = R"(
+records:
+  greeting:
+    type: DialogueData
+    dialogueLines:
+      - {speakerName: GRAVEKEEPER, dialogueText: "Hi, you."}
+      - {dialogueText: "<b>Go</b>!"}
+  accented: {type: DialogueData, dialogueLines: [{dialogueText: "Née. Ça?"}]}
+  chained: {type: DialogueData, dialogueLines: [{dialogueText: One.}], nextDialogueData: second}
+  second: {type: DialogueData, dialogueLines: [{dialogueText: Two.}], playerPrefToIncrease: seconds}
+  question:
+    type: DialogueData
+    dialogueLines: [{dialogueText: Well?}]
+    nextDialogueData: second
+    waitAnswer: true
+    nextDialogueAnswerA: yes_said
+    nextDialogueAnswerB: no_said
+  yes_said: {type: DialogueData, dialogueLines: [{dialogueText: Good.}], playerPrefToIncrease: yeses}
+  no_said: {type: DialogueData, dialogueLines: [{dialogueText: Pity.}]}
+  asking_shop: {type: DialogueData, dialogueLines: [{dialogueText: Buy?}], dialogueCallback: none}
+  too_few: {type: DialogueData, dialogueLines: [{dialogueText: "Come back richer."}]}
+  vaccine_talk:
+    type: DialogueData
+    requiresPlayerPref: [deathCounter, talkedAboutVaccine]
+    requiresPlayerPref_IntValue: [7, 0]
+    ifCheckers: [More, Equal]
+    dialogueLines: [{dialogueText: Blood.}]
+  untouched_key:
+    type: DialogueData
+    requiresPlayerPref: [neverSavedBefore]
+    requiresPlayerPref_IntValue: [0]
+    ifCheckers: [Equal]
+    dialogueLines: [{dialogueText: Zero.}]
+templates:
+  speaker:
+    BoxCollider: {isTrigger: true, size: [3, 3]}
+    DialogueTrigger: {randomDialogues: [greeting], watchPoint: look_here}
+    TriggerDialogueOnRange: {dialogue: self, requirement: None_StartAlways}
+    children:
+      look_here: {position: [0, 1]}
+  mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+)";
+
+/// The hub with someone to talk to, standing where the player has woken.
+class TalkingHub : public TestGame {
+public:
+    explicit TalkingHub(std::string_view speakerTemplate = "speaker") : TestGame({.yaml = yaml}) {
+        Wake();
+        speaker = Spawn(speakerTemplate, Player::instance->Position()).Get<DialogueTrigger>();
+        RunFrames(2);
+    }
+
+    const DialogueData& Data(std::string_view name) const { return Find<DialogueData>(name); }
+    const std::string& Shown() const { return system.dialogueText->text; }
+
+    void Talk() {
+        Tap(Key::E);
+        RunFrames(1);
+    }
+    /// A confirm after the lock has surely run out.
+    void Confirm() {
+        RunSeconds(0.55f);
+        Tap(Key::Space);
+    }
+    void FinishLine() {
+        ASSERT_TRUE(RunUntil([&] { return system.dialogueEnded; }, 5));
+    }
+
+    DialogueSystem& system = *DialogueSystem::instance;
+    GameManager& gate = *GameManager::instance;
+    Ref<DialogueTrigger> speaker;
+};
+
+/// Every text that the label showed while the line was typed, with the game time it first showed at.
+std::vector<std::pair<std::string, double>> TypeOut(TalkingHub& hub) {
+    std::vector<std::pair<std::string, double>> shown;
+    for (int frame = 0; frame < 600 && hub.system.writing; ++frame) {
+        if (shown.empty() || shown.back().first != hub.Shown()) shown.emplace_back(hub.Shown(), Time::Now());
+        hub.RunFrames(1);
+    }
+    return shown;
+}
+
+TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
+    TalkingHub hub;
+    hub.Talk();
+    ASSERT_TRUE(hub.system.isDialoguePlaying);
+    EXPECT_TRUE(hub.gate.dialogueStarted);
+    EXPECT_TRUE(Player::instance->talking);
+    EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
+    EXPECT_TRUE(hub.system.speakerFolder->IsActive());
+
+    const auto typed = TypeOut(hub);
+    ASSERT_EQ(typed.size(), 8u);
+    const double pauses[] = {0.02, 0.02, 0.3, 0.02,
+                             0.02, 0.02, 0.02};  // after H, i, the comma, the space, y, o, u
+    for (size_t i = 0; i < std::size(pauses); ++i) {
+        EXPECT_NEAR(typed[i + 1].second - typed[i].second, pauses[i], frameSeconds + 0.001) << typed[i].first;
+    }
+    EXPECT_EQ(typed.back().first, "Hi, you.");
+    hub.FinishLine();
+    EXPECT_EQ(hub.Shown(), "Hi, you.");
+
+    hub.Confirm();
+    EXPECT_FALSE(hub.system.speakerFolder->IsActive());
+    EXPECT_EQ(hub.Shown(), "<b><b>G</b>");
+    hub.FinishLine();
+    EXPECT_EQ(hub.Shown(), "<b>Go</b>!");
+}
+
+TEST(DialogueTest, TypingNeverCutsACharacter) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("accented"));
+    for (const auto& [text, time] : TypeOut(hub)) {
+        std::string_view rest = text;
+        while (!rest.empty()) EXPECT_NE(Utf8::Take(rest), Utf8::replacement) << text;
+    }
+    EXPECT_EQ(hub.Shown(), "Née. Ça?");
+}
+
+TEST(DialogueTest, ConfirmsCountHalfASecondApartAndOnlyOneThingEach) {
+    TalkingHub hub;
+    hub.Talk();
+    hub.RunSeconds(0.3f);
+    hub.Tap(Key::Space);
+    EXPECT_FALSE(hub.system.dialogueEnded) << "too soon after the start";
+    hub.RunSeconds(0.2f);
+    hub.Tap(Key::Space);
+    EXPECT_TRUE(hub.system.dialogueEnded) << "the first confirm shows the line in full";
+    EXPECT_EQ(hub.Shown(), "Hi, you.");
+    hub.RunSeconds(0.3f);
+    hub.Tap(Key::Space);
+    EXPECT_EQ(hub.system.dialogueIndex, 0) << "too soon after the last";
+
+    hub.Confirm();  // the next line
+    hub.FinishLine();
+    hub.Confirm();  // past the last line, which stays
+    EXPECT_EQ(hub.system.dialogueIndex, 2);
+    EXPECT_EQ(hub.Shown(), "<b>Go</b>!");
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+    hub.Confirm();  // and closed
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+    EXPECT_FALSE(Player::instance->talking);
+    EXPECT_FALSE(hub.system.dialogueFolder->IsActive());
+}
+
+TEST(DialogueTest, AClickAndAGamepadConfirmAsSpaceDoes) {
+    for (const bool click : {true, false}) {
+        TalkingHub hub;
+        hub.Talk();
+        hub.RunSeconds(0.55f);
+        if (click) {
+            hub.Click({640, 360});
+        } else {
+            hub.Tap(GamepadButton::South);
+        }
+        EXPECT_TRUE(hub.system.dialogueEnded) << click;
+    }
+}
+
+TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("chained"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(2);
+    EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("second"));
+    EXPECT_TRUE(hub.gate.dialogueStarted);
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+    EXPECT_EQ(Preferences::GetInt("seconds"), 1);
+
+    hub.speaker->ForceCall(&hub.Data("question"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.RunSeconds(2);
+    EXPECT_TRUE(hub.system.isWaitingAnswer);
+    EXPECT_TRUE(hub.system.answerFolder->IsActive());
+    EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("question")) << "a question never chains";
+
+    hub.system.ChoseAnswer(0);
+    EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("yes_said"));
+    EXPECT_FALSE(hub.system.isWaitingAnswer);
+    EXPECT_FALSE(hub.system.dialogueEnded) << "it starts untyped";
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(2);
+    EXPECT_EQ(Preferences::GetInt("yeses"), 1);
+    EXPECT_EQ(Preferences::GetInt("seconds"), 1);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+}
+
+TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
+    TalkingHub hub;
+    hub.speaker->ForceCall(&hub.Data("question"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.RunSeconds(1);
+    hub.Tap(Key::D);
+    hub.RunSeconds(0.3f);
+    hub.Tap(Key::Space);
+    hub.RunFrames(2);
+    EXPECT_EQ(hub.system.currentDialogueData->name, "no_said");
+}
+
+struct ActionSpy {
+    std::function<void()> onNone;
+    std::vector<std::string> warnings;
+    void Note(Log::Level level, std::string_view message) {
+        if (message == "Calling function: none" && onNone) std::exchange(onNone, {})();
+        if (level == Log::Level::Warning) warnings.emplace_back(message);
+    }
+};
+
+TEST(DialogueTest, ADialogueBegunByAnEndActionKeepsTheGateTheCameraAndItsSpeaker) {
+    TalkingHub hub;
+    ActionSpy spy;
+    Subscription listening;
+    Log::Messages().Subscribe<&ActionSpy::Note>(spy, listening);
+    spy.onNone = [&] { hub.speaker->ForceCall(&hub.Data("too_few")); };
+
+    hub.speaker->ForceCall(&hub.Data("asking_shop"));
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(2);
+    const CameraRig& camera = *GameManager::instance->virtualCamera;
+    EXPECT_EQ(hub.system.currentDialogueData, &hub.Data("too_few"));
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+    EXPECT_TRUE(hub.gate.dialogueStarted);
+    EXPECT_EQ(hub.system.currentTrigger.Get(), hub.speaker.Get());
+    EXPECT_EQ(camera.target.Get(), hub.speaker->watchPoint.Get());
+    EXPECT_LT(Utf8::Length(hub.Shown()), 8) << "it is typed from its start";
+
+    hub.FinishLine();
+    hub.Confirm();
+    hub.Confirm();
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+    EXPECT_EQ(camera.target.Get(), &Player::instance->Object());
+    EXPECT_FALSE(hub.system.currentTrigger);
+}
+
+TEST(DialogueTest, ActionsAreFoundByTheirExactNames) {
+    TalkingHub hub;
+    ActionSpy spy;
+    Subscription listening;
+    Log::Messages().Subscribe<&ActionSpy::Note>(spy, listening);
+    hub.system.CallFunction("First death dialogue");
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::graveDiggerFirstDeathDialogue), 1);
+    EXPECT_TRUE(spy.warnings.empty());
+    for (const char* wrong : {"Firstdeathdialogue", "firstdialogue"}) hub.system.CallFunction(wrong);
+    EXPECT_THAT(spy.warnings, testing::ElementsAre("No callback found for function: Firstdeathdialogue",
+                                                   "No callback found for function: firstdialogue"));
+    EXPECT_EQ(Preferences::GetInt(SaveKeys::graveDiggerFirstDialogue), 0);
+}
+
+TEST(DialogueTest, ConditionsReadCountersAndSaveAMissingOneAsZero) {
+    struct Case {
+        int deaths;
+        int talked;
+        bool chosen;
+    };
+    TalkingHub hub;
+    DialogueTrigger& trigger = *hub.speaker;
+    trigger.randomDialogues.clear();
+    trigger.checkableDialogues = {&hub.Data("vaccine_talk")};
+    for (const Case& row : {Case{7, 0, false}, Case{8, 0, true}, Case{30, 0, true}, Case{8, 1, false}}) {
+        Preferences::SetInt(SaveKeys::deathCounter, row.deaths);
+        Preferences::SetInt(SaveKeys::talkedAboutVaccine, row.talked);
+        EXPECT_EQ(trigger.CheckIfCanStartDialogue() != nullptr, row.chosen)
+            << row.deaths << " " << row.talked;
+    }
+
+    trigger.checkableDialogues = {&hub.Data("untouched_key")};
+    EXPECT_FALSE(Preferences::Has("neverSavedBefore"));
+    EXPECT_EQ(trigger.CheckIfCanStartDialogue(), &hub.Data("untouched_key"));
+    EXPECT_TRUE(Preferences::Has("neverSavedBefore"));
+}
+
+TEST(DialogueTest, SomeoneWithNothingToSayLetsTheWorldGoOn) {
+    TalkingHub hub("mute");
+    EXPECT_TRUE(hub.gate.canTalk);
+    hub.Talk();
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    EXPECT_FALSE(hub.gate.dialogueStarted);
+}
+
+TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
+    TalkingHub hub;
+    EXPECT_TRUE(hub.gate.canTalk);
+    EXPECT_TRUE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
+    Player::instance->PlaceAt(Player::instance->Position() + Vec2{6, 0});
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.gate.canTalk);
+    EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
+    hub.Talk();
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+}
+
+size_t CountActive(std::string_view name) {
+    std::set<const SceneObject*> found;
+    const auto note = [&](const Component& part) {
+        if (part.Object().IsActive() && part.Object().name == name) found.insert(&part.Object());
+    };
+    for (const PoolMember& member : FindAll<PoolMember>()) note(member);
+    for (const PooledParticle& effect : FindAll<PooledParticle>()) note(effect);
+    return found.size();
+}
+
+TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
+    TalkingHub hub;
+    hub.speaker->SpawnGems();
+    hub.RunFrames(1);
+    EXPECT_TRUE(hub.speaker) << "nothing to pay";
+
+    hub.speaker->gemsToSpawn = 11;
+    hub.speaker->SpawnGems();
+    EXPECT_EQ(CountActive("gem_small"), 3u);
+    EXPECT_EQ(CountActive("gem_medium"), 2u);
+    EXPECT_EQ(CountActive("flesh_little"), 6u);
+    hub.RunFrames(1);
+    EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {
+    const auto errorsOf = [](std::string_view record) {
+        return ContentErrors(
+            fmt::format("records:\n  broken: {{type: DialogueData, dialogueLines: [{{dialogueText: "
+                        "Hm.}}], {}}}\n",
+                        record));
+    };
+    EXPECT_THAT(
+        errorsOf("requiresPlayerPref: [runs], requiresPlayerPref_IntValue: [1, 2], ifCheckers: [Equal]"),
+        testing::ElementsAre(testing::HasSubstr("must be as many")));
+    EXPECT_THAT(errorsOf("waitAnswer: true, nextDialogueAnswerA: broken"),
+                testing::ElementsAre(testing::HasSubstr("nextDialogueAnswerB")));
+    EXPECT_THAT(errorsOf("dialogueCallback: Firstdeathdialogue"),
+                testing::ElementsAre(testing::HasSubstr("'Firstdeathdialogue'")));
+    EXPECT_THAT(errorsOf("dialogueCallfront: First death dialogue"), testing::IsEmpty());
+}
+
+}  // namespace
