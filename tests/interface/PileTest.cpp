@@ -195,6 +195,30 @@ TEST(Pile, WaitsForTheConfirmThatOpenedItToBeLetGo) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::lifeBoost1), 1);
 }
 
+TEST(Pile, TheKeeperOpensItAfterHisFirstWordsAndAfterSmallTalk) {
+    TestGame game;
+    game.Wake();
+    Player::instance->PlaceAt(game.Object("pile_keeper").Position() + Vec2{0.5f, 0.2f});
+    game.RunSeconds(0.5f);
+    const auto talkUntilOpen = [&] {
+        game.Tap(Key::E);
+        for (int line = 0; line < 8 && !PileHandler::instance->IsOpen(); ++line) {
+            game.RunSeconds(2);
+            game.Tap(Key::Space);
+        }
+        return PileHandler::instance->IsOpen();
+    };
+    ASSERT_TRUE(talkUntilOpen());
+    EXPECT_EQ(Preferences::GetInt("pileKeeper_met"), 1);
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(GameManager::instance->canTalk) << "no talk behind the menu";
+    game.Tap(Key::R);
+    game.RunSeconds(1);
+    ASSERT_FALSE(PileHandler::instance->IsOpen());
+    EXPECT_TRUE(talkUntilOpen());
+    EXPECT_EQ(Preferences::GetInt("pileKeeper_met"), 1);
+}
+
 TEST(Pile, RejectsATreeThatLeadsBackToItself) {
     constexpr std::string_view loop = R"(
 templates:
