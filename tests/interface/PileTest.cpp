@@ -68,6 +68,9 @@ TEST(Pile, HoldingForTwoSecondsBuysWithExactlyThePriceAndActsAtOnce) {
     EXPECT_FALSE(heart.isUnlocked);
     EXPECT_GT(heart.backImage->Object().LocalScale().x, 1.18f);
     EXPECT_TRUE(game.pile.unlockEffect->IsEmitting());
+    EXPECT_GT(game.pile.unlockEffect->Particles().size(), 20u) << "it grows to 100 a second";
+    EXPECT_NEAR(game.pile.unlockEffect->rate, 10 + 90 * 1.9f / 2, 2);
+    EXPECT_LT(Distance(game.pile.unlockEffect->Object().Position(), heart.Position()), 1);
     game.RunSeconds(0.15f);
     EXPECT_TRUE(heart.isUnlocked);
     EXPECT_EQ(Preferences::GetInt(SaveKeys::lifeBoost1), 1);
