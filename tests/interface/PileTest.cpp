@@ -2,6 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "interface/SaveKeys.h"
@@ -220,6 +221,46 @@ TEST(Pile, TheKeeperOpensItAfterHisFirstWordsAndAfterSmallTalk) {
     ASSERT_FALSE(PileHandler::instance->IsOpen());
     EXPECT_TRUE(talkUntilOpen());
     EXPECT_EQ(Preferences::GetInt("pileKeeper_met"), 1);
+}
+
+TEST(Pile, SellsToAKeyboardAGamepadOrAPointerAlone) {
+    const auto buyWith = [](const std::function<void(PileGame&)>& act) {
+        PileGame game(1000);
+        EXPECT_EQ(Preferences::GetInt(SaveKeys::waveOfRenewal), 0);
+        act(game);
+        return Preferences::GetInt(SaveKeys::waveOfRenewal);
+    };
+    EXPECT_EQ(buyWith([](PileGame& game) {
+                  game.Tap(Key::D);
+                  game.HoldConfirm(2.2f);
+              }),
+              0)
+        << "not before its root";
+    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
+    EXPECT_EQ(buyWith([](PileGame& game) {
+                  game.Tap(Key::D);
+                  game.HoldConfirm(2.2f);
+              }),
+              1);
+    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
+    EXPECT_EQ(buyWith([](PileGame& game) {
+                  game.Tap(GamepadButton::DpadRight);
+                  game.Hold(GamepadButton::South);
+                  game.RunSeconds(2.2f);
+              }),
+              1);
+    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
+    EXPECT_EQ(buyWith([](PileGame& game) {
+                  const auto pixelOf = [&](std::string_view name) {
+                      return Canvas::ToScreen(game.Object(name).Position());
+                  };
+                  game.Click(pixelOf("wave_of_renewal"));
+                  game.RunSeconds(0.5f);
+                  game.Click(pixelOf("unlock"));
+                  game.Hold(MouseButton::Left);
+                  game.RunSeconds(2.2f);
+              }),
+              1);
 }
 
 TEST(Pile, RejectsATreeThatLeadsBackToItself) {

@@ -1,6 +1,9 @@
 #include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/progression/PileHandler.h"
+#include "interface/progression/PileUpgradeSelector.h"
+#include "interface/progression/PlayerPrefsSO.h"
 #include "player/Player.h"
 #include "playtest/Screens.h"
 
@@ -36,6 +39,20 @@ void PhotographPile(const Studio& studio) {
     PileHandler::instance->OpenFolder();
     shoot.RunSeconds(1);
     shoot.Take("pile");
+
+    // The wordiest description, with a gamepad's prompts.
+    const auto nodes = FindAll<PileUpgradeSelector>();
+    const auto length = [](const PileUpgradeSelector& node) { return node.myPrefs->description.size(); };
+    PileUpgradeSelector* wordiest = nullptr;
+    for (PileUpgradeSelector& node : nodes)
+        if (!wordiest || length(node) > length(*wordiest)) wordiest = &node;
+    wordiest->SelectMe();
+    shoot.Tap(GamepadButton::LeftShoulder);
+    shoot.RunSeconds(0.5f);
+    shoot.Take("pile_wordiest");
+    PileHandler::instance->SelectPile(-PileHandler::instance->currentLog);
+    shoot.Tap(Key::LeftShift);
+    shoot.RunSeconds(0.5f);
     shoot.Tap(Key::RightArrow);
     shoot.RunSeconds(0.5f);
     shoot.Hold(Key::Space);
