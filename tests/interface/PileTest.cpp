@@ -224,42 +224,36 @@ TEST(Pile, TheKeeperOpensItAfterHisFirstWordsAndAfterSmallTalk) {
 }
 
 TEST(Pile, SellsToAKeyboardAGamepadOrAPointerAlone) {
-    const auto buyWith = [](const std::function<void(PileGame&)>& act) {
-        PileGame game(1000);
+    const auto buyWith = [](int rootBought, const std::function<void(PileGame&)>& act) {
+        PileGame game(1000, {.preferences = {{SaveKeys::lifeBoost1, rootBought}}});
         EXPECT_EQ(Preferences::GetInt(SaveKeys::waveOfRenewal), 0);
         act(game);
         return Preferences::GetInt(SaveKeys::waveOfRenewal);
     };
-    EXPECT_EQ(buyWith([](PileGame& game) {
-                  game.Tap(Key::D);
-                  game.HoldConfirm(2.2f);
-              }),
-              0)
-        << "not before its root";
-    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
-    EXPECT_EQ(buyWith([](PileGame& game) {
-                  game.Tap(Key::D);
-                  game.HoldConfirm(2.2f);
-              }),
+    const auto keyboard = [](PileGame& game) {
+        game.Tap(Key::D);
+        game.HoldConfirm(2.2f);
+    };
+    EXPECT_EQ(buyWith(0, keyboard), 0) << "not before its root";
+    EXPECT_EQ(buyWith(1, keyboard), 1);
+    EXPECT_EQ(buyWith(1,
+                      [](PileGame& game) {
+                          game.Tap(GamepadButton::DpadRight);
+                          game.Hold(GamepadButton::South);
+                          game.RunSeconds(2.2f);
+                      }),
               1);
-    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
-    EXPECT_EQ(buyWith([](PileGame& game) {
-                  game.Tap(GamepadButton::DpadRight);
-                  game.Hold(GamepadButton::South);
-                  game.RunSeconds(2.2f);
-              }),
-              1);
-    Preferences::SetInt(SaveKeys::lifeBoost1, 1);
-    EXPECT_EQ(buyWith([](PileGame& game) {
-                  const auto pixelOf = [&](std::string_view name) {
-                      return Canvas::ToScreen(game.Object(name).Position());
-                  };
-                  game.Click(pixelOf("wave_of_renewal"));
-                  game.RunSeconds(0.5f);
-                  game.Click(pixelOf("unlock"));
-                  game.Hold(MouseButton::Left);
-                  game.RunSeconds(2.2f);
-              }),
+    EXPECT_EQ(buyWith(1,
+                      [](PileGame& game) {
+                          const auto pixelOf = [&](std::string_view name) {
+                              return Canvas::ToScreen(game.Object(name).Position());
+                          };
+                          game.Click(pixelOf("wave_of_renewal"));
+                          game.RunSeconds(0.5f);
+                          game.Click(pixelOf("pile_unlock"));
+                          game.Hold(MouseButton::Left);
+                          game.RunSeconds(2.2f);
+                      }),
               1);
 }
 
