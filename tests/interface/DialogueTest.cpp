@@ -3,8 +3,11 @@
 #include "core/GameManager.h"
 #include "core/Pool.h"
 #include "core/PooledParticle.h"
+#include "enemies/Enemy.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Effects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/text/Utf8.h"
 #include "interface/Dialogues/DialogueData.h"
@@ -12,6 +15,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/SaveKeys.h"
+#include "support/SoundWatch.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -57,6 +61,23 @@ templates:
     children:
       look_here: {position: [0, 1]}
   mute: {extends: speaker, DialogueTrigger: {randomDialogues: []}}
+  opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
+)";
+
+constexpr std::string_view talkingEnemy = R"(
+records:
+  last_words: {type: EnemySO, hp: 5, regen: 0, canMove: false, movingClip: weeper_fly, talkingObject: speaker}
+  bystander: {type: EnemySO, hp: 10, regen: 0, canMove: false, movingClip: weeper_fly}
+  words: {type: DialogueData, dialogueLines: [{dialogueText: Take it.}]}
+templates:
+  last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  bystander: {extends: flying_enemy, Enemy: {reference: bystander}, DamageDealer: none}
+  taunter:
+    extends: speaker
+    TriggerDialogueOnRange: {dialogue: self, requirement: OnHalfHP, mustWaitInput: false}
+  speaker:
+    BoxCollider: {isTrigger: true, size: [3, 3]}
+    DialogueTrigger: {randomDialogues: [words]}
 )";
 
 /// The hub with someone to talk to, standing where the player has woken.
@@ -105,17 +126,22 @@ TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {
     ASSERT_TRUE(hub.system.isDialoguePlaying);
     EXPECT_TRUE(hub.gate.dialogueStarted);
     EXPECT_TRUE(Player::instance->talking);
+    EXPECT_TRUE(hub.Object("hud").IsActive()) << "faded, so that its chips go on counting";
     EXPECT_EQ(hub.system.speakerNameText->text, "GRAVEKEEPER");
     EXPECT_TRUE(hub.system.speakerFolder->IsActive());
 
+    const SoundWatch sounds;
     const auto typed = TypeOut(hub);
     ASSERT_EQ(typed.size(), 8u);
+    // A blip with each letter, as often as one sound may repeat.
+    EXPECT_GE(std::ranges::count(sounds.names, "voice_plain"), 4);
     const double pauses[] = {0.02, 0.02, 0.3, 0.02,
                              0.02, 0.02, 0.02};  // after H, i, the comma, the space, y, o, u
     for (size_t i = 0; i < std::size(pauses); ++i) {
         EXPECT_NEAR(typed[i + 1].second - typed[i].second, pauses[i], frameSeconds + 0.001) << typed[i].first;
     }
     EXPECT_EQ(typed.back().first, "Hi, you.");
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 0);
     hub.FinishLine();
     EXPECT_EQ(hub.Shown(), "Hi, you.");
 
@@ -162,6 +188,8 @@ TEST(DialogueTest, ConfirmsCountHalfASecondApartAndOnlyOneThingEach) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
     EXPECT_FALSE(Player::instance->talking);
     EXPECT_FALSE(hub.system.dialogueFolder->IsActive());
+    hub.RunSeconds(0.5f);
+    EXPECT_EQ(hub.Get<FadeGroup>("hud").alpha, 1);
 }
 
 TEST(DialogueTest, AClickAndAGamepadConfirmAsSpaceDoes) {
@@ -215,17 +243,30 @@ TEST(DialogueTest, AChainGoesOnButAQuestionWaitsForItsAnswer) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
 }
 
-TEST(DialogueTest, AnAnswerTakesTheFocusAndTheKeyboard) {
-    TalkingHub hub;
-    hub.speaker->ForceCall(&hub.Data("question"));
-    hub.FinishLine();
-    hub.Confirm();
-    hub.RunSeconds(1);
-    hub.Tap(Key::D);
-    hub.RunSeconds(0.3f);
-    hub.Tap(Key::Space);
-    hub.RunFrames(2);
-    EXPECT_EQ(hub.system.currentDialogueData->name, "no_said");
+TEST(DialogueTest, AnAnswerIsChosenByKeysByAGamepadOrByThePointer) {
+    enum class Way { Keys, Gamepad, Pointer };
+    for (const Way way : {Way::Keys, Way::Gamepad, Way::Pointer}) {
+        TalkingHub hub;
+        hub.speaker->ForceCall(&hub.Data("question"));
+        hub.FinishLine();
+        hub.Confirm();
+        hub.RunSeconds(1);
+        switch (way) {
+            case Way::Keys:
+                hub.Tap(Key::D);
+                hub.RunSeconds(0.3f);
+                hub.Tap(Key::Space);
+                break;
+            case Way::Gamepad:
+                hub.Tap(GamepadButton::DpadRight);
+                hub.RunSeconds(0.3f);
+                hub.Tap(GamepadButton::South);
+                break;
+            case Way::Pointer: hub.Click(Canvas::ToScreen(hub.Object("answer_b").Position())); break;
+        }
+        hub.RunFrames(2);
+        EXPECT_EQ(hub.system.currentDialogueData->name, "no_said") << static_cast<int>(way);
+    }
 }
 
 struct ActionSpy {
@@ -316,7 +357,7 @@ TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
     TalkingHub hub;
     EXPECT_TRUE(hub.gate.canTalk);
     EXPECT_TRUE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
-    Player::instance->PlaceAt(Player::instance->Position() + Vec2{6, 0});
+    Player::instance->PlaceAt(Player::instance->Position() + Vec2{3, 0});
     hub.RunFrames(2);
     EXPECT_FALSE(hub.gate.canTalk);
     EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
@@ -347,6 +388,47 @@ TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
     EXPECT_EQ(CountActive("flesh_little"), 6u);
     hub.RunFrames(1);
     EXPECT_FALSE(hub.speaker);
+}
+
+TEST(DialogueTest, AZoneMaySpeakAsTheSceneStarts) {
+    TalkingHub hub("opener");
+    EXPECT_TRUE(hub.gate.dialogueStarted) << "at once";
+    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    hub.RunSeconds(1);
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+}
+
+TEST(DialogueTest, AZoneMaySpeakOnceWhenAnEnemyIsDownToHalf) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("bystander", Player::instance->Position() + Vec2{4, 1});
+    TriggerDialogueOnRange& zone =
+        *game.Spawn("taunter", Player::instance->Position() + Vec2{-8, 0}).Get<TriggerDialogueOnRange>();
+    zone.onHalfHPEnemy = &enemy;
+    DialogueSystem& system = *DialogueSystem::instance;
+    enemy.hpMax = 10;
+    enemy.hp = 6;
+    game.RunSeconds(0.5f);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    enemy.hp = 5;
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(system.isDialoguePlaying);
+    system.EndDialogue();
+    game.RunSeconds(1);
+    EXPECT_FALSE(system.isDialoguePlaying);
+    EXPECT_FALSE(GameManager::instance->dialogueStarted);
+    EXPECT_TRUE(zone.checked_) << "and never again";
+}
+
+TEST(DialogueTest, AnEnemyWithLastWordsLeavesItsGemsToTheSpeaker) {
+    TestGame game({.yaml = talkingEnemy});
+    game.EnterQuietArena();
+    Enemy& enemy = game.SpawnEnemy("last_words", Player::instance->Position() + Vec2{3, 0.5f});
+    enemy.Die(true);
+    const DialogueTrigger* speaker = FindFirst<DialogueTrigger>();
+    ASSERT_TRUE(speaker);
+    EXPECT_GT(speaker->gemsToSpawn, 0);
+    EXPECT_EQ(CountActive("gem_small") + CountActive("gem_medium"), 0u) << "the speaker pays, not the death";
 }
 
 TEST(DialogueTest, TheContentCheckRejectsBrokenDialogues) {

@@ -1,6 +1,12 @@
+#include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
+#include "engine/preferences/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/DialogueTrigger.h"
+#include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/drops/DropItemPickup.h"
@@ -57,10 +63,24 @@ void ReachMutations(Playthrough& game) {
     MutationHandler::instance->OpenMutationMenu();
 }
 
+/// The Doctor asks for the plague's blood, and waits for an answer.
+void ReachDialogue(Playthrough& game) {
+    game.Wake();
+    Preferences::SetInt("doctor_met", 1);
+    Preferences::SetInt(SaveKeys::deathCounter, 2);
+    for (DialogueTrigger& speaker : FindAll<DialogueTrigger>()) {
+        if (speaker.Object().name != "doctor_body") continue;
+        GameManager::instance->dialogueStarted = true;
+        speaker.TriggerDialogue(0);
+    }
+    while (!DialogueSystem::IsPlaying()) game.RunFrame();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
+    {"dialogue", ReachDialogue},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
     {"found item", ReachFoundItem},
     {"shop", ReachShop},

@@ -57,6 +57,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         album};
     PhotographHub(studio);
     PhotographPile(studio);
+    PhotographDialogue(studio);
     PhotographGun(studio);
     PhotographBeams(studio);
     PhotographMasks(studio);

@@ -44,6 +44,7 @@ private:
 
 void PhotographHub(const Studio& studio);
 void PhotographPile(const Studio& studio);
+void PhotographDialogue(const Studio& studio);
 void PhotographLevels(const Studio& studio);
 void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);

@@ -1,8 +1,6 @@
 #include "interface/Dialogues/DialogueActions.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 
 #include "core/GameManager.h"
 #include "core/presentation/CrossFaderHelper.h"
@@ -56,26 +54,26 @@ void ShowPlagueAlert() {
     if (PlagueMutationAlert::instance) PlagueMutationAlert::instance->ShowAlert();
 }
 
-// Each branch of the game adds the rows of its own actions here.
-constexpr std::array actions{
-    DialogueAction{"none", [] {}},
-    DialogueAction{"EndDialogue", [] { DialogueSystem::instance->EndDialogue(); }},
-    DialogueAction{"ResetGame", [] { GameManager::instance->RestartGame(); }},
-    DialogueAction{"SpawnGems", SpawnGems},
-    DialogueAction{"TrueEnding", [] { Wipe(endingWipeRepeats, true); }},
-    DialogueAction{"GiveSample", GiveSample},
-    DialogueAction{"ShowPlagueAlert", ShowPlagueAlert},
-    DialogueAction{"KillTheDoctor", [] { DialogueSystem::instance->KillTheDoctor(); }},
-    DialogueAction{"ReloadCoffin", [] { CoffinHandler::instance->DEBUG_ForceReset = true; }},
-    DialogueAction{"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
-    DialogueAction{"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
-    DialogueAction{"FirstKingDialogue", DialoguesCallback::FirstSpeakWithKing},
-    DialogueAction{"OpenPile", [] { PileHandler::instance->OpenFolder(); }},
+// One row for each action, by the name that records use.
+constexpr DialogueAction actions[] = {
+    {"none", [] {}},
+    {"EndDialogue", [] { DialogueSystem::instance->EndDialogue(); }},
+    {"ResetGame", [] { GameManager::instance->RestartGame(); }},
+    {"SpawnGems", SpawnGems},
+    {"TrueEnding", [] { Wipe(endingWipeRepeats, true); }},
+    {"GiveSample", GiveSample},
+    {"ShowPlagueAlert", ShowPlagueAlert},
+    {"KillTheDoctor", [] { DialogueSystem::instance->KillTheDoctor(); }},
+    {"ReloadCoffin", [] { CoffinHandler::instance->DEBUG_ForceReset = true; }},
+    {"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
+    {"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
+    {"FirstKingDialogue", DialoguesCallback::FirstSpeakWithKing},
+    {"OpenPile", [] { PileHandler::instance->OpenFolder(); }},
 };
 
 const DialogueAction* Find(std::string_view name) {
     const auto found = std::ranges::find(actions, name, &DialogueAction::name);
-    return found != actions.end() ? &*found : nullptr;
+    return found != std::end(actions) ? &*found : nullptr;
 }
 
 }  // namespace

@@ -293,8 +293,10 @@ void DialogueSystem::ChoseAnswer(int ab) {
 // Ending
 
 void DialogueSystem::EndDialogue() {
+    // An end action of "EndDialogue" would otherwise end it twice, raising its counter twice.
+    if (closedDialogue && ending.IsRunning()) return;
     closedDialogue = true;
-    Component::Start(Ending(currentDialogueData));
+    ending = Component::Start(Ending(currentDialogueData));
 }
 
 Sequence DialogueSystem::Ending(const DialogueData* data) {

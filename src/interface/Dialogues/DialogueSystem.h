@@ -92,5 +92,6 @@ private:
     Sequence DoctorLeaves();
 
     std::optional<Zoom> zoom;
+    SequenceHandle ending;
     int dialoguesStarted = 0;
 };

@@ -60,7 +60,7 @@ void DialogueTrigger::Describe(Schema<DialogueTrigger>& schema) {
 }
 
 void DialogueTrigger::OnFirstFrame() {
-    Component::Start(Refresh());
+    Start(Refresh());
 }
 
 Sequence DialogueTrigger::Refresh() {
@@ -91,18 +91,18 @@ void DialogueTrigger::TriggerDialogue(float seconds) {
 void DialogueTrigger::TriggerDialogueInvoke() {
     const DialogueData* chosen = CheckIfCanStartDialogue();
     if (chosen && !dialogueStarted) {
-        Start(*chosen);
+        Speak(*chosen);
     } else if (!DialogueSystem::IsPlaying()) {
         // The zone closed the gate when it asked; with nothing said nobody else would open it, and the
         // request has had its answer.
         if (GameManager::instance) GameManager::instance->dialogueStarted = false;
         if (DialogueSystem::instance) DialogueSystem::instance->clickedInteract = false;
     }
-    if (shakeOnTrigger && !shaking.IsRunning()) shaking = Component::Start(ShakeLoop());
-    if (spawnOnTrigger && !spraying.IsRunning()) spraying = Component::Start(SprayLoop());
+    if (shakeOnTrigger && !shaking.IsRunning()) shaking = Start(ShakeLoop());
+    if (spawnOnTrigger && !spraying.IsRunning()) spraying = Start(SprayLoop());
 }
 
-void DialogueTrigger::Start(const DialogueData& data) {
+void DialogueTrigger::Speak(const DialogueData& data) {
     if (watchPoint && objectToActivateAtEndOfDialogue) objectToActivateAtEndOfDialogue->SetParent(nullptr);
     WatchPlayer();
     DialogueSystem::instance->currentTrigger = this;

@@ -47,7 +47,7 @@ private:
     void OnFirstFrame() override;
 
     void TriggerDialogueInvoke();
-    void Start(const DialogueData& data);
+    void Speak(const DialogueData& data);
     void WatchPlayer();
     Sequence Refresh();
     Sequence ShakeLoop();

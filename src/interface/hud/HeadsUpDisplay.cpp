@@ -6,6 +6,7 @@
 #include "engine/content/Schema.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
+#include "interface/Dialogues/DialogueSystem.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
@@ -35,7 +36,7 @@ void HeadsUpDisplay::Describe(Schema<HeadsUpDisplay>& schema) {
 void HeadsUpDisplay::OnFrame() {
     const Player* player = Player::instance.Get();
     if (!player) return;
-    Fade(!IsInCoffin(*player) && !IsShopping());
+    Fade(!IsInCoffin(*player) && !IsShopping() && !DialogueSystem::IsPlaying());
     portrait->sprite = player->character->mask;
     ammoPips->SetActive(player->energyMax <= mostPips);
     ammoGauge->SetActive(player->energyMax > mostPips);

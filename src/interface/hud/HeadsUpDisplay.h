@@ -5,7 +5,8 @@
 class FadeGroup;
 class Image;
 
-/// The display as a whole: when it shows, whose portrait it bears, and which ammunition bar fits the gun.
+/// The display as a whole: when it shows (not in the coffin, the shop or a dialogue), whose portrait it
+/// bears, and which ammunition bar fits the gun.
 class HeadsUpDisplay final : public Component {
 public:
     Ref<FadeGroup> fade;  // it is faded and never deactivated, because the chips must go on counting

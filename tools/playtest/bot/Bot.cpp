@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/endings/DeathScreen.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -40,6 +42,14 @@ GameAction ActionTowards(Vec2 way) {
     return way.y < 0 ? GameAction::MoveDown : GameAction::MoveUp;
 }
 
+bool IsNearSomeoneToTalkTo() {
+    if (!GameManager::instance->canTalk || GameManager::instance->dialogueStarted) return false;
+    for (const TriggerDialogueOnRange& zone : FindAll<TriggerDialogueOnRange>()) {
+        if (zone.onDialogueTrigger) return true;
+    }
+    return false;
+}
+
 bool IsAbilityWorthUsing(const Weapon& gun) {
     using enum WeaponSO::ActiveAbility;
     constexpr float healthyShare = 0.75f;
@@ -57,7 +67,7 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::ConfirmMenu,
-                              &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::Fight}) {
+                              &Bot::Listen, &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -94,6 +104,13 @@ bool Bot::ConfirmMenu() {
     return true;
 }
 
+/// It reads each line as it comes, and goes on. Answers are a menu, so it takes the first.
+bool Bot::Listen() {
+    if (!DialogueSystem::IsPlaying()) return false;
+    hands.TapConfirm();
+    return true;
+}
+
 /// It keeps what the screen opens with, and buys nothing.
 bool Bot::ChooseLoadout() {
     const MaskSelector* loadout = MaskSelector::instance.Get();
@@ -103,7 +120,14 @@ bool Bot::ChooseLoadout() {
 }
 
 bool Bot::LeaveHub() {
-    if (!WaveHandler::instance->isInPile) return false;
+    if (!WaveHandler::instance->isInPile) {
+        hasAskedInHub = false;
+        return false;
+    }
+    if (!hasAskedInHub && IsNearSomeoneToTalkTo()) {
+        hasAskedInHub = true;
+        hands.Tap(GameAction::Interact);
+    }
     if (CanSteer()) footwork.Pursue(CostsOfLeavingHub, *WaveHandler::instance->thePile, hands);
     return true;
 }

@@ -24,6 +24,7 @@ private:
     bool Shop();
     bool MutateAndTravel();
     bool ConfirmMenu();
+    bool Listen();
     bool ChooseLoadout();
     bool LeaveHub();
     bool Fight();
@@ -38,4 +39,5 @@ private:
     Footwork footwork;
     int framesOnEndScreen = 0;
     int framesAiming = 0;
+    bool hasAskedInHub = false;  // talks to the first person on its way, once a visit
 };

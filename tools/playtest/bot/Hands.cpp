@@ -23,8 +23,20 @@ void Hands::Tap(GameAction action) {
     Hold(action);
 }
 
+void Hands::TapConfirm() {
+    if (framesUntilTap > 0) return;
+    framesUntilTap = framesBetweenTaps;
+    wantsConfirm = true;
+}
+
 void Hands::SendEvents() {
     if (device == Device::Gamepad && !Devices::HasGamepad()) Devices::Push(GamepadConnected{"Gamepad"});
+    if (wantsConfirm != holdsConfirm) {
+        Devices::Push(device == Device::Gamepad
+                          ? DeviceEvent(GamepadButtonChanged{GamepadButton::South, wantsConfirm})
+                          : DeviceEvent(KeyChanged{Key::Space, wantsConfirm}));
+    }
+    holdsConfirm = std::exchange(wantsConfirm, false);
     for (size_t i = 0; i < wanted.size(); ++i) {
         if (wanted[i] != held[i]) Send(static_cast<GameAction>(i), wanted[i]);
     }

@@ -16,6 +16,8 @@ public:
     void Hold(GameAction action) { wanted[static_cast<size_t>(action)] = true; }
     /// Holds it for one frame, unless the last tap was too recent for a person to make another.
     void Tap(GameAction action);
+    /// Confirms on the device in use as a dialogue takes it, by a fixed button and not by a binding.
+    void TapConfirm();
     /// Once before each frame.
     void SendEvents();
 
@@ -27,5 +29,7 @@ private:
     Device device;
     Actions wanted{};
     Actions held{};
+    bool wantsConfirm = false;
+    bool holdsConfirm = false;
     int framesUntilTap = 0;
 };
