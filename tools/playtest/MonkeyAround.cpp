@@ -9,6 +9,7 @@
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/progression/PileHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -76,11 +77,18 @@ void ReachDialogue(Playthrough& game) {
     while (!DialogueSystem::IsPlaying()) game.RunFrame();
 }
 
+void ReachPile(Playthrough& game) {
+    game.Wake();
+    Preferences::SetInt(SaveKeys::corpses, 400);
+    PileHandler::instance->OpenFolder();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"dialogue", ReachDialogue},
+    {"pile", ReachPile},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
     {"found item", ReachFoundItem},
     {"shop", ReachShop},

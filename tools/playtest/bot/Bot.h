@@ -25,6 +25,7 @@ private:
     bool MutateAndTravel();
     bool ConfirmMenu();
     bool Listen();
+    bool LeavePile();
     bool ChooseLoadout();
     bool LeaveHub();
     bool Fight();
