@@ -216,7 +216,7 @@ float HeartsFromKills(std::string_view key, bool owned) {
     TargetRange range;
     Own(key, owned);
     int hearts = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         range.Target().Die(false);
         for (DropBehaviour& drop : FindAll<DropBehaviour>()) {
             hearts += drop.isHeart ? 1 : 0;
@@ -364,7 +364,7 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_NEAR(b, 20, 10);
      }},
-    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_NEAR(b - a, 8, 6); }},
+    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_GT(b - a, 20); }},
     {SaveKeys::fragileSpawn, FragileArrivals,
      [](float a, float b) {
          EXPECT_EQ(a, 0);
