@@ -25,6 +25,9 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/progression/PileHandler.h"
+#include "interface/progression/PileUpgradeSelector.h"
+#include "interface/progression/PlayerPrefsSO.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 
@@ -64,4 +67,8 @@ void RegisterInterfaceComponents() {
 
     // The clots shops
     RegisterComponents<UnlockObjectsList>();
+
+    // THE PILE
+    RegisterRecords<PlayerPrefsSO>();
+    RegisterComponents<PileHandler, PileUpgradeSelector>();
 }

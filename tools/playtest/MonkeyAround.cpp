@@ -10,6 +10,7 @@
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/progression/PileHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -86,11 +87,18 @@ void ReachStranger(Playthrough& game) {
     while (!stranger || !stranger->IsActive()) game.RunFrame();
 }
 
+void ReachPile(Playthrough& game) {
+    game.Wake();
+    Preferences::SetInt(SaveKeys::corpses, 400);
+    PileHandler::instance->OpenFolder();
+}
+
 constexpr Start starts[] = {
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"dialogue", ReachDialogue},
+    {"pile", ReachPile},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
     {"stranger", ReachStranger},
     {"found item", ReachFoundItem},

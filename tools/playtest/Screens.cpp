@@ -56,6 +56,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         {.display = EngineOptions::Display::Offscreen, .width = options.width, .height = options.height},
         album};
     PhotographHub(studio);
+    PhotographPile(studio);
     PhotographDialogue(studio);
     PhotographSellers(studio);
     PhotographGun(studio);

@@ -43,6 +43,7 @@ private:
 // The groups, each in a file of its own.
 
 void PhotographHub(const Studio& studio);
+void PhotographPile(const Studio& studio);
 void PhotographDialogue(const Studio& studio);
 void PhotographSellers(const Studio& studio);
 void PhotographLevels(const Studio& studio);

@@ -146,10 +146,11 @@ const Sprite* ParticleSystem::SpriteOf(const Particle& particle) const {
 void ParticleSystem::Draw(Painter& painter) {
     if (particles.empty() || sprites.empty()) return;
     const Pose origin = space == Space::local ? Object().DrawnPose() : Pose{};
+    const float pixel = ArtPixel(surface) * pixelsPerUnit;  // a sprite's pixel on the screen is larger
     for (const Particle& particle : particles) {
         if (!particle.IsAlive()) continue;
         const float angle = particle.rotation + (faceVelocity ? particle.velocity.Angle() : 0);
-        const float scale = particle.size * sizeOverLife.At(particle.Progress(), 1);
+        const float scale = pixel * particle.size * sizeOverLife.At(particle.Progress(), 1);
         const Pose pose{particle.position, angle, Vec2::FromAngle(angle), {scale, scale}};
         painter.Draw(*SpriteOf(particle), origin.Place(pose), ColorOf(particle));
     }

@@ -12,6 +12,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/encounters/NPCEncounter.h"
+#include "interface/progression/PileHandler.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
@@ -83,6 +84,7 @@ constexpr DialogueAction actions[] = {
     {"Infestor", [] { NPCEncounter::instance->Infestor(); }},
     {"Gambler", [] { NPCEncounter::instance->Gambler(); }},
     {"ArmedMaw", [] { NPCEncounter::instance->ArmedMaw(); }},
+    {"OpenPile", [] { PileHandler::instance->OpenFolder(); }},
 };
 
 const DialogueAction* Find(std::string_view name) {

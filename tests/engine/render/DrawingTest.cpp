@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -293,6 +294,21 @@ TEST(Drawing, ABackdropPassesAtItsOwnPace) {
     const Bitmap& after = stage.Shoot();
     EXPECT_NE(after.pixels, before.pixels);
     for (int x = 0; x < 300; ++x) ASSERT_THAT(after.At(x, 180), Resembles(before.At(x + 12, 180)));
+}
+
+// Four canvas units to a pixel of the sprite: here 16 units, about 3 window pixels across.
+TEST(Drawing, AParticleOnTheScreenIsAsLargeAsASpriteThere) {
+    Stage stage(
+        R"(spark: {ParticleSystem: {surface: Screen, sprites: [white], bursts: [{count: 1}], lifetime: 10}})");
+    stage.RunFrames(2);
+    ASSERT_EQ(stage.Get<ParticleSystem>("spark").Particles().size(), 1u);
+    const Bitmap& photo = stage.Shoot();
+    int lit = 0;
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) lit += photo.At(x, y).r > 100 ? 1 : 0;
+    }
+    EXPECT_GE(lit, 4);
+    EXPECT_LE(lit, 9);
 }
 
 }  // namespace

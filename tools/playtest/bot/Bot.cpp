@@ -16,6 +16,7 @@
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
+#include "interface/progression/PileHandler.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
@@ -71,9 +72,9 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen :
-         {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger, &Bot::ConfirmMenu,
-          &Bot::Listen, &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
+    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
+                              &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
+                              &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -114,6 +115,14 @@ bool Bot::ConfirmMenu() {
 bool Bot::Listen() {
     if (!DialogueSystem::IsPlaying()) return false;
     hands.TapConfirm();
+    return true;
+}
+
+/// It buys nothing there, and walks on.
+bool Bot::LeavePile() {
+    const PileHandler* pile = PileHandler::instance.Get();
+    if (!pile || !pile->IsOpen()) return false;
+    hands.Tap(GameAction::Reload);
     return true;
 }
 

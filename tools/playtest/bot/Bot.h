@@ -28,6 +28,7 @@ private:
     bool AnswerStranger();
     bool ConfirmMenu();
     bool Listen();
+    bool LeavePile();
     bool ChooseLoadout();
     bool LeaveHub();
     bool MeetStranger();
