@@ -68,6 +68,10 @@ templates:
   opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
   giver: {extends: speaker, DialogueTrigger: {sampleGive: a_sample}}
   a_sample: {position: [1, 2]}
+  rumbler:
+    extends: speaker
+    DialogueTrigger: {shakeOnTrigger: true, shakePower: 2, shakeTimer: 0.2, shakeTimerRepeat: 1,
+                      spawnOnTrigger: true, spawn: flesh_little, spawnTimer: 0.25, spawnRange: 0.5}
 )";
 
 constexpr std::string_view talkingEnemy = R"(
@@ -340,6 +344,23 @@ size_t CountActive(std::string_view name) {
 bool IsWipingAt(Vec2 place) {
     const CrossFaderHelper& wipe = *CrossFaderHelper::instance;
     return wipe.Get<Animator>()->IsEnabled() && wipe.Position() == place;
+}
+
+TEST(DialogueTest, ATalkerMayShakeTheViewAndSprayWhileItIsAsked) {
+    TalkingHub hub("rumbler");
+    Preferences::SetInt(SaveKeys::screenShake, 1);
+    const CameraShake& shake = *GameManager::instance->virtualCameraNoise;
+    hub.Talk();
+    EXPECT_GT(shake.amplitude, 0);
+    hub.RunSeconds(0.3f);
+    EXPECT_EQ(shake.amplitude, 0) << "each shake lasts its shakeTimer";
+    hub.RunSeconds(0.8f);
+    EXPECT_GT(shake.amplitude, 0) << "and comes again";
+    EXPECT_GE(CountActive("flesh_little"), 2u) << "a bit every quarter of a second, each lasting a moment";
+    for (const PooledParticle& bit : FindAll<PooledParticle>()) {
+        if (bit.Object().name != "flesh_little") continue;
+        EXPECT_LE(Distance(bit.Position(), hub.speaker->Position()), 1.5f);
+    }
 }
 
 TEST(DialogueTest, EachActionOfTheTableActs) {
