@@ -76,6 +76,20 @@ TEST_F(ClotsShop, SpendsNothingWithTooFewClotsOrNothingLeftToSell) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::antiGems), 39);
 }
 
+TEST_F(ClotsShop, EachPriceTokenShowsTheNextPriceOfItsOwnListInRed) {
+    shop.antigemsInitialCost = 20;
+    shop.antigemsAddCost = 10;
+    Unlock(items[0]);
+    Unlock(items[2]);
+    UnlockObjectsList& prisoner = *UnlockObjectsList::weaponInstance;
+    prisoner.antigemsInitialCost = 50;
+    prisoner.antigemsAddCost = 5;
+    Preferences::SetInt(
+        SaveKeys::Unlocked(dynamic_cast<const WeaponSO&>(*prisoner.unlockables[1]).weaponName), 1);
+    EXPECT_EQ(DialogueSystem::FormatSpecialTags("#antigems clots, #antigems again; a gun #atigemsweapon."),
+              "<color=red>40</color> clots, <color=red>40</color> again; a gun <color=red>55</color>.");
+}
+
 TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) {
     WeaponSO gun;
     gun.weaponName = "BLUNT INSTRUMENT";
