@@ -5,7 +5,9 @@
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "interface/Dialogues/DialogueData.h"
 #include "interface/Dialogues/DialogueSystem.h"
@@ -93,6 +95,7 @@ TEST_F(ClotsShop, EachPriceTokenShowsTheNextPriceOfItsOwnListInRed) {
 TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) {
     WeaponSO gun;
     gun.weaponName = "BLUNT INSTRUMENT";
+    gun.weaponSprite = &Find<Sprite>("gem_small_0");
     UnlockableSO feat;
     feat.playerPrefUnlocked = "bluntFeat";
     feat.achievementName = "BLUNT";
@@ -103,6 +106,8 @@ TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) 
     EXPECT_EQ(Preferences::GetInt(SaveKeys::Bought(gun.weaponName)), 0)
         << "the loadout's purchase is another";
     EXPECT_EQ(AchievementHandler::instance->aname->text, "BLUNT INSTRUMENT UNLOCKED!");
+    EXPECT_EQ(AchievementHandler::instance->adescr->text, "You will find it in your runs.");
+    EXPECT_EQ(AchievementHandler::instance->icon->sprite, gun.weaponSprite);
     RunSeconds(5);
     shop.TryUnlock();
     EXPECT_TRUE(feat.IsUnlocked());
