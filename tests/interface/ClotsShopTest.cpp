@@ -5,7 +5,9 @@
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "interface/Dialogues/DialogueData.h"
 #include "interface/Dialogues/DialogueSystem.h"
@@ -76,9 +78,24 @@ TEST_F(ClotsShop, SpendsNothingWithTooFewClotsOrNothingLeftToSell) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::antiGems), 39);
 }
 
+TEST_F(ClotsShop, EachPriceTokenShowsTheNextPriceOfItsOwnListInRed) {
+    shop.antigemsInitialCost = 20;
+    shop.antigemsAddCost = 10;
+    Unlock(items[0]);
+    Unlock(items[2]);
+    UnlockObjectsList& prisoner = *UnlockObjectsList::weaponInstance;
+    prisoner.antigemsInitialCost = 50;
+    prisoner.antigemsAddCost = 5;
+    Preferences::SetInt(
+        SaveKeys::Unlocked(dynamic_cast<const WeaponSO&>(*prisoner.unlockables[1]).weaponName), 1);
+    EXPECT_EQ(DialogueSystem::FormatSpecialTags("#antigems clots, #antigems again; a gun #atigemsweapon."),
+              "<color=red>40</color> clots, <color=red>40</color> again; a gun <color=red>55</color>.");
+}
+
 TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) {
     WeaponSO gun;
     gun.weaponName = "BLUNT INSTRUMENT";
+    gun.weaponSprite = &Find<Sprite>("gem_small_0");
     UnlockableSO feat;
     feat.playerPrefUnlocked = "bluntFeat";
     feat.achievementName = "BLUNT";
@@ -89,6 +106,8 @@ TEST_F(ClotsShop, ItemsAndGunsGetTheirRunsKeyAndAnythingElseItsOwnFlagAndToast) 
     EXPECT_EQ(Preferences::GetInt(SaveKeys::Bought(gun.weaponName)), 0)
         << "the loadout's purchase is another";
     EXPECT_EQ(AchievementHandler::instance->aname->text, "BLUNT INSTRUMENT UNLOCKED!");
+    EXPECT_EQ(AchievementHandler::instance->adescr->text, "You will find it in your runs.");
+    EXPECT_EQ(AchievementHandler::instance->icon->sprite, gun.weaponSprite);
     RunSeconds(5);
     shop.TryUnlock();
     EXPECT_TRUE(feat.IsUnlocked());

@@ -108,6 +108,7 @@ TEST(Encounter, AStrangerAppearsAtTheSecondWaveAndHoldsItUntilItLeaves) {
     game.encounter.appeareanceChance = 1;
     game.player.untouchable = true;
     WaveHandler& director = *WaveHandler::instance;
+    director.triedToSpawnNPC = true;  // left from the level before: a new level rolls again
     game.EnterWave({.wave = 1});
     ASSERT_TRUE(game.RunUntil([&] { return bool(game.encounter.currentNPC); }, 15));
     const Ref<SceneObject> stranger = game.encounter.currentNPC;
@@ -131,6 +132,20 @@ TEST(Encounter, AStrangerAppearsAtTheSecondWaveAndHoldsItUntilItLeaves) {
     game.RunSeconds(10);
     EXPECT_FALSE(game.encounter.currentNPC);
     EXPECT_EQ(game.encounter.newList.size(), 1u);
+}
+
+TEST(Encounter, NoStrangerComesInTheFirstWaveOrTheBossWave) {
+    for (const int wave : {0, 2}) {
+        SCOPED_TRACE(wave);
+        EncounterGame game;
+        game.encounter.appeareanceChance = 1;
+        game.player.untouchable = true;
+        game.EnterWave({.wave = wave});
+        ASSERT_TRUE(game.RunUntil([] { return !WaveHandler::instance->enemies.empty(); }, 15));
+        game.RunSeconds(3);
+        EXPECT_FALSE(game.encounter.currentNPC);
+        EXPECT_EQ(game.encounter.newList.size(), 2u);
+    }
 }
 
 TEST(Encounter, TheBloodtakerLeavesATenthAndPaysForTheRest) {
