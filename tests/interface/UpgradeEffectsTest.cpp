@@ -212,18 +212,20 @@ float HitsHalved(std::string_view key, bool owned) {
     return static_cast<float>(std::ranges::count_if(taken, [&](float lost) { return lost < most; }));
 }
 
+/// The share of 10000 kills that drop a heart: enough kills that a share of 0.04 more stands out from chance.
 float HeartsFromKills(std::string_view key, bool owned) {
+    constexpr int kills = 10000;
     TargetRange range;
     Own(key, owned);
     int hearts = 0;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < kills; ++i) {
         range.Target().Die(false);
         for (DropBehaviour& drop : FindAll<DropBehaviour>()) {
             hearts += drop.isHeart ? 1 : 0;
             ReturnToPool(drop.Object());
         }
     }
-    return static_cast<float>(hearts);
+    return static_cast<float>(hearts) / kills;
 }
 
 /// Of 200 enemies, those that arrive below their full health.
@@ -364,7 +366,7 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_NEAR(b, 20, 10);
      }},
-    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_GT(b - a, 20); }},
+    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_NEAR(b - a, 0.04f, 0.01f); }},
     {SaveKeys::fragileSpawn, FragileArrivals,
      [](float a, float b) {
          EXPECT_EQ(a, 0);
