@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
+#include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/progression/PlayerPrefsSO.h"
 #include "items/drops/DropBehaviour.h"
 #include "items/pickups/GemHandler.h"
@@ -12,6 +13,7 @@
 #include "items/shop/ItemSelection.h"
 #include "items/shop/ShopButtons.h"
 #include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
 #include "support/TargetRange.h"
 #include "weapons/FiringRange.h"
 #include "weapons/gun/RechargerHelper.h"
@@ -128,6 +130,39 @@ float ComboKept(std::string_view key, bool owned) {
     Combo::instance->combo = 5;
     range.RunFrames(2);
     return Combo::instance->combo;
+}
+
+/// The gems that 200 kills drop at a combo of 100, which makes the combo's bonus certain.
+float GemsAtFullCombo(std::string_view key, bool owned) {
+    TargetRange range;
+    Own(key, owned);
+    int gems = 0;
+    for (int i = 0; i < 200; ++i) {
+        Combo::instance->combo = 100;
+        range.Target("drifter").Die(true);
+        for (GemHandler& gem : FindAll<GemHandler>()) {
+            gems += gem.currencyCount;
+            ReturnToPool(gem.Object());
+        }
+    }
+    return static_cast<float>(gems);
+}
+
+float ViralCardOffered(std::string_view key, bool owned) {
+    TestGame game;
+    game.EnterQuietArena();
+    Own(key, owned);
+    MutationHandler& menu = *MutationHandler::instance;
+    menu.OpenMutationMenu();
+    return std::ranges::find(menu.viralPull, menu.selector_2->mutation) != menu.viralPull.end() ? 1 : 0;
+}
+
+float PhoenixBarShown(std::string_view key, bool owned) {
+    TestGame game;
+    game.EnterQuietArena();
+    Own(key, owned);
+    game.RunSeconds(0.2f);
+    return FindFirst<PhoenixRespawnBar>()->imag->IsEnabled() ? 1 : 0;
 }
 
 /// Of 2000 offers of one item, those on sale.
@@ -332,11 +367,17 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 1);
      }},
+    {SaveKeys::viralShot, ViralCardOffered,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_EQ(b, 1);
+     }},
     {SaveKeys::combo, ComboKept,
      [](float a, float b) {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 5);
      }},
+    {SaveKeys::combo, GemsAtFullCombo, [](float a, float b) { EXPECT_NEAR(b / a, 1.5f, 0.15f); }},
     {SaveKeys::discountBoost, Discounts,
      [](float a, float b) {
          EXPECT_NEAR(a, 100, 30);
@@ -360,6 +401,11 @@ const Upgrade upgrades[] = {
      [](float a, float b) {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 20);
+     }},
+    {SaveKeys::phoenixPact, PhoenixBarShown,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_EQ(b, 1);
      }},
     {SaveKeys::ironwill, HitsHalved,
      [](float a, float b) {
