@@ -1,6 +1,7 @@
 #include "core/run/WaveHandler.h"
 #include "enemies/ProceduralCorpse.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "interface/SaveKeys.h"
@@ -82,6 +83,24 @@ float BulletsCut(std::string_view key, bool owned) {
         ReturnToPool(bullet.Object());
     }
     return static_cast<float>(cut);
+}
+
+constexpr std::string_view hailOverABlade = R"(
+  hail:
+    DamageDealer: {isEnemy: true, damage: 5}
+    ParticleSystem: {sprites: [shot_orb_0], bursts: [{count: 200}], lifetime: 5, speed: 4, shape: {angle: -90, arc: 0}}
+    ParticleColliderSimulator: {particleSystem: self, dmg: self, collisionLayer: [Ground, Player, PlayerShot]}
+  swing: {extends: player_bullet, DamageDealer: {isMelee: true}, Bullet: {useRbSpeed: false, lifetime: 9}}
+)";
+
+/// Of 200 enemy particles that fall through a blade, those it cuts down before they reach the player.
+float ParticlesCut(std::string_view key, bool owned) {
+    FiringRange range(hailOverABlade);
+    Own(key, owned);
+    range.Shoot("swing", {0, 2});
+    const SceneObject& hail = range.Spawn("hail", FiringRange::origin + Vec2{0, 3});
+    range.RunSeconds(0.4f);
+    return 200 - static_cast<float>(hail.Get<ParticleSystem>()->Particles().size());
 }
 
 float HitOnMarked(std::string_view key, bool owned) {
@@ -350,6 +369,13 @@ const Upgrade upgrades[] = {
      [](float a, float b) {
          EXPECT_EQ(a, 0);
          EXPECT_NEAR(b, 40, 15);
+     }},
+    // A pellet rolls its 0.2 on every frame that it spends in the swing, and so is cut far more often.
+    {SaveKeys::bladeGuard, ParticlesCut,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_GT(b, 60);
+         EXPECT_LT(b, 200);
      }},
     {SaveKeys::plagueWeakening, HitOnMarked, [](float a, float b) { EXPECT_NEAR(b / a, 1.25f, 0.001f); }},
     {SaveKeys::plagueWounds, Festering,
