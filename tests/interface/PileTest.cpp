@@ -169,6 +169,19 @@ TEST(Pile, StepsByDirectionWithTheLaterOfTwoOppositesAndByIdAround) {
     EXPECT_EQ(game.Selected().id, 1);
 }
 
+TEST(Pile, AFlashOnAFlashStillEndsInTheNodesOwnLook) {
+    PileGame game(0);
+    PileUpgradeSelector& spare = game.Node("life_boost_2");
+    spare.SelectMe();
+    game.RunFrames();
+    EXPECT_EQ(spare.icon->color, Color::white) << "flashing";
+    spare.SelectMe();
+    game.RunSeconds(0.3f);
+    EXPECT_EQ(spare.icon->color, game.Node("wave_of_renewal").icon->color) << "grey, as it is not bought";
+    EXPECT_NE(spare.myImage->color, Color::white);
+    EXPECT_EQ(spare.icon->material, nullptr);
+}
+
 TEST(Pile, HoldsThePlayerWhileOpenAndClosesOnReload) {
     TestGame game;
     const bool couldTalk = GameManager::instance->canTalk;

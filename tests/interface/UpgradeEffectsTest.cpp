@@ -1,10 +1,12 @@
 #include "core/run/WaveHandler.h"
 #include "enemies/ProceduralCorpse.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
+#include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/progression/PlayerPrefsSO.h"
 #include "items/drops/DropBehaviour.h"
 #include "items/pickups/GemHandler.h"
@@ -12,6 +14,7 @@
 #include "items/shop/ItemSelection.h"
 #include "items/shop/ShopButtons.h"
 #include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
 #include "support/TargetRange.h"
 #include "weapons/FiringRange.h"
 #include "weapons/gun/RechargerHelper.h"
@@ -82,6 +85,24 @@ float BulletsCut(std::string_view key, bool owned) {
     return static_cast<float>(cut);
 }
 
+constexpr std::string_view hailOverABlade = R"(
+  hail:
+    DamageDealer: {isEnemy: true, damage: 5}
+    ParticleSystem: {sprites: [shot_orb_0], bursts: [{count: 200}], lifetime: 5, speed: 4, shape: {angle: -90, arc: 0}}
+    ParticleColliderSimulator: {particleSystem: self, dmg: self, collisionLayer: [Ground, Player, PlayerShot]}
+  swing: {extends: player_bullet, DamageDealer: {isMelee: true}, Bullet: {useRbSpeed: false, lifetime: 9}}
+)";
+
+/// Of 200 enemy particles that fall through a blade, those it cuts down before they reach the player.
+float ParticlesCut(std::string_view key, bool owned) {
+    FiringRange range(hailOverABlade);
+    Own(key, owned);
+    range.Shoot("swing", {0, 2});
+    const SceneObject& hail = range.Spawn("hail", FiringRange::origin + Vec2{0, 3});
+    range.RunSeconds(0.4f);
+    return 200 - static_cast<float>(hail.Get<ParticleSystem>()->Particles().size());
+}
+
 float HitOnMarked(std::string_view key, bool owned) {
     TargetRange range;
     Own(key, owned);
@@ -128,6 +149,39 @@ float ComboKept(std::string_view key, bool owned) {
     Combo::instance->combo = 5;
     range.RunFrames(2);
     return Combo::instance->combo;
+}
+
+/// The gems that 200 kills drop at a combo of 100, which makes the combo's bonus certain.
+float GemsAtFullCombo(std::string_view key, bool owned) {
+    TargetRange range;
+    Own(key, owned);
+    int gems = 0;
+    for (int i = 0; i < 200; ++i) {
+        Combo::instance->combo = 100;
+        range.Target("drifter").Die(true);
+        for (GemHandler& gem : FindAll<GemHandler>()) {
+            gems += gem.currencyCount;
+            ReturnToPool(gem.Object());
+        }
+    }
+    return static_cast<float>(gems);
+}
+
+float ViralCardOffered(std::string_view key, bool owned) {
+    TestGame game;
+    game.EnterQuietArena();
+    Own(key, owned);
+    MutationHandler& menu = *MutationHandler::instance;
+    menu.OpenMutationMenu();
+    return std::ranges::find(menu.viralPull, menu.selector_2->mutation) != menu.viralPull.end() ? 1 : 0;
+}
+
+float PhoenixBarShown(std::string_view key, bool owned) {
+    TestGame game;
+    game.EnterQuietArena();
+    Own(key, owned);
+    game.RunSeconds(0.2f);
+    return FindFirst<PhoenixRespawnBar>()->imag->IsEnabled() ? 1 : 0;
 }
 
 /// Of 2000 offers of one item, those on sale.
@@ -212,18 +266,20 @@ float HitsHalved(std::string_view key, bool owned) {
     return static_cast<float>(std::ranges::count_if(taken, [&](float lost) { return lost < most; }));
 }
 
+/// The share of 10000 kills that drop a heart: enough kills that a share of 0.04 more stands out from chance.
 float HeartsFromKills(std::string_view key, bool owned) {
+    constexpr int kills = 10000;
     TargetRange range;
     Own(key, owned);
     int hearts = 0;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < kills; ++i) {
         range.Target().Die(false);
         for (DropBehaviour& drop : FindAll<DropBehaviour>()) {
             hearts += drop.isHeart ? 1 : 0;
             ReturnToPool(drop.Object());
         }
     }
-    return static_cast<float>(hearts);
+    return static_cast<float>(hearts) / kills;
 }
 
 /// Of 200 enemies, those that arrive below their full health.
@@ -314,6 +370,13 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_NEAR(b, 40, 15);
      }},
+    // A pellet rolls its 0.2 on every frame that it spends in the swing, and so is cut far more often.
+    {SaveKeys::bladeGuard, ParticlesCut,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_GT(b, 60);
+         EXPECT_LT(b, 200);
+     }},
     {SaveKeys::plagueWeakening, HitOnMarked, [](float a, float b) { EXPECT_NEAR(b / a, 1.25f, 0.001f); }},
     {SaveKeys::plagueWounds, Festering,
      [](float a, float b) {
@@ -330,11 +393,17 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 1);
      }},
+    {SaveKeys::viralShot, ViralCardOffered,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_EQ(b, 1);
+     }},
     {SaveKeys::combo, ComboKept,
      [](float a, float b) {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 5);
      }},
+    {SaveKeys::combo, GemsAtFullCombo, [](float a, float b) { EXPECT_NEAR(b / a, 1.5f, 0.15f); }},
     {SaveKeys::discountBoost, Discounts,
      [](float a, float b) {
          EXPECT_NEAR(a, 100, 30);
@@ -359,12 +428,17 @@ const Upgrade upgrades[] = {
          EXPECT_EQ(a, 0);
          EXPECT_EQ(b, 20);
      }},
+    {SaveKeys::phoenixPact, PhoenixBarShown,
+     [](float a, float b) {
+         EXPECT_EQ(a, 0);
+         EXPECT_EQ(b, 1);
+     }},
     {SaveKeys::ironwill, HitsHalved,
      [](float a, float b) {
          EXPECT_EQ(a, 0);
          EXPECT_NEAR(b, 20, 10);
      }},
-    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_GT(b - a, 20); }},
+    {SaveKeys::heartseeker, HeartsFromKills, [](float a, float b) { EXPECT_NEAR(b - a, 0.04f, 0.01f); }},
     {SaveKeys::fragileSpawn, FragileArrivals,
      [](float a, float b) {
          EXPECT_EQ(a, 0);

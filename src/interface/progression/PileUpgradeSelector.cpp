@@ -92,6 +92,7 @@ void PileUpgradeSelector::OnDisable() {
 void PileUpgradeSelector::Graphic() {
     isUnlocked = myPrefs->IsBought();
     icon->sprite = myPrefs->icon;
+    icon->material = myImage->material = nullptr;  // a flash cut short by closing the menu leaves its own
     const Color tint = isUnlocked ? Color::white : locked;
     icon->color = myImage->color = tint;
     costFolder->SetActive(!isUnlocked);
@@ -114,18 +115,16 @@ void PileUpgradeSelector::LittleTouchFlash() {
     flash = Start(Flash());
 }
 
+// It ends in the node's own look, not in the colours it found: a second flash would find the first one's
+// white.
 Sequence PileUpgradeSelector::Flash() {
     const Material* red = MapHandler::instance ? MapHandler::instance->redFlash : nullptr;
-    const Color ownIcon = icon->color;
-    const Color ownFrame = myImage->color;
     for (Image* image : {icon.Get(), myImage.Get()}) {
         image->color = Color::white;
         image->material = red;
     }
     co_await RealSeconds(flashSeconds);
-    icon->color = ownIcon;
-    myImage->color = ownFrame;
-    icon->material = myImage->material = nullptr;
+    Graphic();
 }
 
 void PileUpgradeSelector::OnFrame() {
