@@ -25,6 +25,7 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/unlocks/PlayerPrefDropped.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 
@@ -64,4 +65,7 @@ void RegisterInterfaceComponents() {
 
     // The clots shops
     RegisterComponents<UnlockObjectsList>();
+
+    // Logs, samples and the cabinet
+    RegisterComponents<PlayerPrefDropped>();
 }
