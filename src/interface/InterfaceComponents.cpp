@@ -25,8 +25,13 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/unlocks/AchievemntShower.h"
+#include "interface/unlocks/CabinetOpener.h"
+#include "interface/unlocks/LogHandler.h"
+#include "interface/unlocks/LogHelper.h"
 #include "interface/unlocks/PlayerPrefDropped.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
+#include "interface/unlocks/ShowGameStats.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 
 void RegisterInterfaceComponents() {
@@ -68,4 +73,9 @@ void RegisterInterfaceComponents() {
 
     // Logs, samples and the cabinet
     RegisterComponents<PlayerPrefDropped>();
+    RegisterComponents<CabinetOpener>();
+    RegisterComponents<LogHelper>();
+    RegisterComponents<LogHandler>();
+    RegisterComponents<AchievemntShower>();
+    RegisterComponents<ShowGameStats>();
 }
