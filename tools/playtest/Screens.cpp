@@ -58,6 +58,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographHub(studio);
     PhotographDialogue(studio);
     PhotographSellers(studio);
+    PhotographCabinet(studio);
     PhotographGun(studio);
     PhotographBeams(studio);
     PhotographMasks(studio);

@@ -12,6 +12,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/encounters/NPCEncounter.h"
+#include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
@@ -76,6 +77,10 @@ constexpr DialogueAction actions[] = {
     {"TryUnlockWeapon",
      [] {
          if (UnlockObjectsList::weaponInstance) UnlockObjectsList::weaponInstance->TryUnlock();
+     }},
+    {"OpenLog",
+     [] {
+         if (CabinetOpener::instance) CabinetOpener::instance->OpenFolder();
      }},
     {"KillNPC", [] { NPCEncounter::instance->DestroyCurrentNPC(); }},
     {"Bloodtaker", [] { NPCEncounter::instance->Bloodtaker(); }},
