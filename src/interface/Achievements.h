@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 
 class Template;
@@ -15,12 +16,14 @@ public:
     float enemyLogDropChance = 0.002f;
     float bossLogDropChance = 0.1f;
     const Template* dropBlinker = nullptr;  // the log's pick-up, from the pool
+    /// Its own, so that whether a save has logs left to find never changes what a run's seed brings.
+    RandomGenerator rolls;
 
     static void Describe(Schema<Achievements>& schema);
 
     /// Every death rolls for one log not found yet, which lies where the enemy fell.
-    void TryDropLog(bool isBoss, Vec2 position) const;
+    void TryDropLog(bool isBoss, Vec2 position);
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 };

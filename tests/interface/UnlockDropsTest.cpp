@@ -19,12 +19,11 @@ protected:
 
     /// Rolls once with the roll known beforehand, and tells whether a log fell.
     bool DropsWithRollAt(bool isBoss, float chanceOffsetFromRoll) {
-        constexpr uint64_t seed = 77;
-        Random::Seed(seed);
-        const float roll = Random::Value();
+        const RandomGenerator rolls(77);
+        const float roll = RandomGenerator(rolls).Value();
         (isBoss ? logs.bossLogDropChance : logs.enemyLogDropChance) =
             chanceOffsetFromRoll < 0 ? std::nextafter(roll, 0.0f) : roll;
-        Random::Seed(seed);
+        logs.rolls = rolls;
         const int before = Count("log_drop");
         logs.TryDropLog(isBoss, player.Position() + Vec2{0, 6});
         return Count("log_drop") > before;
