@@ -3,7 +3,10 @@
 #include "core/GameManager.h"
 #include "core/Pool.h"
 #include "core/PooledParticle.h"
+#include "core/presentation/CrossFaderHelper.h"
+#include "core/run/CoffinHandler.h"
 #include "enemies/Enemy.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/render/CameraRig.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/SaveKeys.h"
+#include "items/displays/PlagueMutationAlert.h"
 #include "support/SoundWatch.h"
 #include "support/TestGame.h"
 
@@ -76,6 +80,12 @@ templates:
   spit: {}
   sprayer: {extends: speaker, DialogueTrigger: {spawnOnTrigger: true, spawn: spit, spawnTimer: 0.5}}
   opener: {extends: speaker, TriggerDialogueOnRange: {requirement: OnStart, onStartWait: 1}}
+  giver: {extends: speaker, DialogueTrigger: {sampleGive: a_sample}}
+  a_sample: {position: [1, 2]}
+  rumbler:
+    extends: speaker
+    DialogueTrigger: {shakeOnTrigger: true, shakePower: 2, shakeTimer: 0.2, shakeTimerRepeat: 1,
+                      spawnOnTrigger: true, spawn: flesh_little, spawnTimer: 0.25, spawnRange: 0.5}
 )";
 
 constexpr std::string_view talkingEnemy = R"(
@@ -382,6 +392,82 @@ TEST(DialogueTest, ActionsAreFoundByTheirExactNames) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::graveDiggerFirstDialogue), 0);
 }
 
+size_t CountActive(std::string_view name) {
+    std::set<const SceneObject*> found;
+    const auto note = [&](const Component& part) {
+        if (part.Object().IsActive() && part.Object().name == name) found.insert(&part.Object());
+    };
+    for (const PoolMember& member : FindAll<PoolMember>()) note(member);
+    for (const PooledParticle& effect : FindAll<PooledParticle>()) note(effect);
+    return found.size();
+}
+
+bool IsWipingAt(Vec2 place) {
+    const CrossFaderHelper& wipe = *CrossFaderHelper::instance;
+    return wipe.Get<Animator>()->IsEnabled() && wipe.Position() == place;
+}
+
+TEST(DialogueTest, ATalkerMayShakeTheViewAndSprayWhileItIsAsked) {
+    TalkingHub hub("rumbler");
+    Preferences::SetInt(SaveKeys::screenShake, 1);
+    const CameraShake& shake = *GameManager::instance->virtualCameraNoise;
+    hub.Talk();
+    EXPECT_GT(shake.amplitude, 0);
+    hub.RunSeconds(0.3f);
+    EXPECT_EQ(shake.amplitude, 0) << "each shake lasts its shakeTimer";
+    hub.RunSeconds(0.8f);
+    EXPECT_GT(shake.amplitude, 0) << "and comes again";
+    EXPECT_GE(CountActive("flesh_little"), 2u) << "a bit every quarter of a second, each lasting a moment";
+    for (const PooledParticle& bit : FindAll<PooledParticle>()) {
+        if (bit.Object().name != "flesh_little") continue;
+        EXPECT_LE(Distance(bit.Position(), hub.speaker->Position()), 1.5f);
+    }
+}
+
+TEST(DialogueTest, EachActionOfTheTableActs) {
+    struct Row {
+        const char* name;
+        std::function<bool(TalkingHub& hub)> acted;
+    };
+    const Row rows[] = {
+        {"EndDialogue",
+         [](TalkingHub& hub) {
+             hub.RunFrames(2);
+             return !hub.system.isDialoguePlaying;
+         }},
+        {"SpawnGems",
+         [](TalkingHub& hub) {
+             const bool paid = CountActive("gem_small") == 1 && CountActive("gem_medium") == 1;
+             const bool wiped = IsWipingAt(hub.speaker->Position());
+             hub.RunFrames(1);
+             return paid && wiped && !hub.speaker;
+         }},
+        {"TrueEnding", [](TalkingHub& hub) { return IsWipingAt(hub.speaker->Position()); }},
+        {"GiveSample",
+         [](TalkingHub& hub) {
+             return hub.Object("a_sample").IsActive() && hub.Object("a_sample").Position() == Vec2{1, 2} &&
+                    PlagueMutationAlert::sample->anim->IsEnabled();
+         }},
+        {"ShowPlagueAlert", [](TalkingHub&) { return PlagueMutationAlert::instance->anim->IsEnabled(); }},
+        {"ReloadCoffin", [](TalkingHub&) { return CoffinHandler::instance->DEBUG_ForceReset; }},
+        {"FirstKingDialogue",
+         [](TalkingHub&) { return Preferences::GetInt(SaveKeys::kingFirstDialogue) == 1; }},
+        {"ResetGame",
+         [](TalkingHub& hub) {
+             const Ref<GameManager> before = GameManager::instance;
+             hub.RunFrames(2);
+             return GameManager::instance && GameManager::instance != before;
+         }},
+    };
+    for (const Row& row : rows) {
+        TalkingHub hub("giver");
+        hub.speaker->gemsToSpawn = 5;
+        hub.speaker->ForceCall(&hub.Data("greeting"));
+        hub.system.CallFunction(row.name);
+        EXPECT_TRUE(row.acted(hub)) << row.name;
+    }
+}
+
 TEST(DialogueTest, ConditionsReadCountersAndSaveAMissingOneAsZero) {
     struct Case {
         int deaths;
@@ -428,16 +514,6 @@ TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
     EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
     hub.Talk();
     EXPECT_FALSE(hub.system.isDialoguePlaying);
-}
-
-size_t CountActive(std::string_view name) {
-    std::set<const SceneObject*> found;
-    const auto note = [&](const Component& part) {
-        if (part.Object().IsActive() && part.Object().name == name) found.insert(&part.Object());
-    };
-    for (const PoolMember& member : FindAll<PoolMember>()) note(member);
-    for (const PooledParticle& effect : FindAll<PooledParticle>()) note(effect);
-    return found.size();
 }
 
 TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {
