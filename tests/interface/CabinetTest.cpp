@@ -124,13 +124,16 @@ TEST(Cabinet, ArrowsStepOnceACooldownAndTheReaderFollows) {
     EXPECT_EQ(logs.currentLog, 1 + logs.addUpdown);
 }
 
-TEST(Cabinet, FadesInOverTheHubHoldsThePlayerAndShutsWhenItsPanelHasFadedOut) {
+TEST(Cabinet, FadesInOverTheHubHoldsThePlayerAndTalkAndShutsWhenItsPanelHasFadedOut) {
     Reader reader;
     reader.Open();
     const LogHelper& logs = reader.logs;
     EXPECT_FLOAT_EQ(logs.group->alpha, 1);
     EXPECT_EQ(GameManager::instance->gamepadLists.back().Get(), logs.focusList.Get());
     EXPECT_FALSE(Player::instance->IsInControl());
+    reader.Tap(Key::E);  // the cabinet is still in reach, but it is being read
+    reader.RunFrames(3);
+    EXPECT_FALSE(DialogueSystem::instance->isDialoguePlaying);
 
     reader.Tap(Key::R);
     reader.RunFrames(3);
