@@ -60,6 +60,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Field("enemyHitFreeze", &GameManager::enemyHitFreeze);
     schema.Field("playerHitFreeze", &GameManager::playerHitFreeze);
     schema.Field("pickupIcons", &GameManager::pickupIcons);
+    schema.Field("bloodSampleOBJ", &GameManager::bloodSampleOBJ).Required();
     schema.Method("ResetCameraOrto", &GameManager::ResetCameraOrto);
     schema.Method("ChangeDifficulty", &GameManager::ChangeDifficulty);
     schema.Method("Restart", &GameManager::Restart);

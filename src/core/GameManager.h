@@ -12,6 +12,7 @@ class GamepadListSelector;
 class Template;
 struct Music;
 struct Sprite;
+struct UnlockableSO;
 struct WeaponSO;
 
 /// The centre of the game's scene: time, camera shake, music, reloads and the gates that many rules read.
@@ -53,6 +54,10 @@ public:
     int droneCount = 0;
     int vultureCorpseEaten = 0;
 
+    // The boss's blood that the Doctor asks for
+    const Template* bloodSampleOBJ = nullptr;  // made, not pooled, so it lies there until it is taken
+    bool alreadyDroppedBloodSample = false;    // one a visit to the scene
+
     static void Describe(Schema<GameManager>& schema);
 
     /// A screen has stopped the game, so presses are meant for it and not for the player or the gun.
@@ -64,6 +69,11 @@ public:
     /// Null stops the music. The piece that is already on carries on at its own pitch.
     void PlayMusic(const Music* clip, float pitch = 1);
     void ShowCustomText(std::string_view text, Vec2 position);
+
+    /// Lays the sample where its boss fell once no dialogue is running, if the story wants it now.
+    Sequence TryDropBlood(const UnlockableSO* sample, Vec2 position);
+    /// After the Doctor has asked for it, before it is his or made into the vaccine, and once a visit.
+    bool CanDropSample(const UnlockableSO& sample) const;
 
     void PickUpWeapon();
     void ChangeDifficulty();

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "interface/Achievements.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
@@ -127,6 +128,10 @@ void Enemy::Die(bool spawnGems) {
     AddKillProgress();
     ++Combo::instance->combo;
     Unlock(reference->achievementOnKill);
+    if (Achievements::instance) Achievements::instance->TryDropLog(IsBoss(), Position());
+    if (reference->bloodSampleToDrop)
+        GameManager::instance->Start(
+            GameManager::instance->TryDropBlood(reference->bloodSampleToDrop, Position()));
     Remove();
 }
 

@@ -28,7 +28,13 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
+#include "interface/unlocks/AchievemntShower.h"
+#include "interface/unlocks/CabinetOpener.h"
+#include "interface/unlocks/LogHandler.h"
+#include "interface/unlocks/LogHelper.h"
+#include "interface/unlocks/PlayerPrefDropped.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
+#include "interface/unlocks/ShowGameStats.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 
 void RegisterInterfaceComponents() {
@@ -71,4 +77,12 @@ void RegisterInterfaceComponents() {
     // THE PILE
     RegisterRecords<PlayerPrefsSO>();
     RegisterComponents<PileHandler, PileUpgradeSelector>();
+
+    // Logs, samples and the cabinet
+    RegisterComponents<PlayerPrefDropped>();
+    RegisterComponents<CabinetOpener>();
+    RegisterComponents<LogHelper>();
+    RegisterComponents<LogHandler>();
+    RegisterComponents<AchievemntShower>();
+    RegisterComponents<ShowGameStats>();
 }

@@ -59,6 +59,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographPile(studio);
     PhotographDialogue(studio);
     PhotographSellers(studio);
+    PhotographCabinet(studio);
     PhotographGun(studio);
     PhotographBeams(studio);
     PhotographMasks(studio);

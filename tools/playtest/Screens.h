@@ -46,6 +46,7 @@ void PhotographHub(const Studio& studio);
 void PhotographPile(const Studio& studio);
 void PhotographDialogue(const Studio& studio);
 void PhotographSellers(const Studio& studio);
+void PhotographCabinet(const Studio& studio);
 void PhotographLevels(const Studio& studio);
 void PhotographEnemies(const Studio& studio);
 void PhotographEndings(const Studio& studio);

@@ -41,10 +41,16 @@ Vec2 RandomGenerator::InsideUnitSphere() {
 namespace Random {
 namespace {
 RandomGenerator generator;
-}
+uint64_t lastSeed = 0;
+}  // namespace
 
 void Seed(uint64_t seed) {
     generator = RandomGenerator(seed);
+    lastSeed = seed;
+}
+RandomGenerator Stream(uint64_t salt) {
+    RandomGenerator mixer(lastSeed ^ salt);
+    return RandomGenerator((uint64_t{mixer.Next()} << 32) | mixer.Next());
 }
 uint32_t Next() {
     return generator.Next();

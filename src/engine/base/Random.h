@@ -29,6 +29,9 @@ private:
 namespace Random {
 
 void Seed(uint64_t seed);
+/// A generator of its own, from the last seed mixed with `salt`, for draws that must leave the run's
+/// sequence as it is. It takes nothing from the run's generator.
+RandomGenerator Stream(uint64_t salt);
 uint32_t Next();
 float Value();
 int Range(int min, int max);

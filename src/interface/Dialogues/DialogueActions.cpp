@@ -13,6 +13,7 @@
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/progression/PileHandler.h"
+#include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
 
@@ -77,6 +78,10 @@ constexpr DialogueAction actions[] = {
     {"TryUnlockWeapon",
      [] {
          if (UnlockObjectsList::weaponInstance) UnlockObjectsList::weaponInstance->TryUnlock();
+     }},
+    {"OpenLog",
+     [] {
+         if (CabinetOpener::instance) CabinetOpener::instance->OpenFolder();
      }},
     {"KillNPC", [] { NPCEncounter::instance->DestroyCurrentNPC(); }},
     {"Bloodtaker", [] { NPCEncounter::instance->Bloodtaker(); }},

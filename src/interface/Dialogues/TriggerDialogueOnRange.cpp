@@ -83,8 +83,13 @@ void TriggerDialogueOnRange::OnFrame() {
 }
 
 void TriggerDialogueOnRange::Speak() {
-    const DialogueSystem* system = DialogueSystem::instance.Get();
+    DialogueSystem* system = DialogueSystem::instance.Get();
     GameManager& game = *GameManager::instance;
+    if (system && !game.gamepadLists.empty()) {
+        // A menu that a dialogue opened, such as the cabinet's, is being read: asking now asks for nothing.
+        system->clickedInteract = false;
+        return;
+    }
     const bool asked = !mustWaitInput || (system && system->clickedInteract);
     if (!asked || !system || system->isDialoguePlaying || game.dialogueStarted) return;
     dialogue->TriggerDialogue(0);

@@ -33,6 +33,19 @@ TEST(Random, WholeRangesAreEvenAndLeaveOutTheirEnd) {
     EXPECT_EQ(random.Range(1, 1), 1);
 }
 
+TEST(Random, AStreamOfItsOwnLeavesTheRunsSequenceAsItIs) {
+    Random::Seed(5);
+    const float first = Random::Value();
+    Random::Seed(5);
+    RandomGenerator stream = Random::Stream(1);
+    EXPECT_EQ(Random::Value(), first);
+    EXPECT_EQ(stream.Next(), Random::Stream(1).Next()) << "the same seed and salt give the same stream";
+    EXPECT_NE(Random::Stream(1).Next(), Random::Stream(2).Next());
+    const uint32_t underFive = Random::Stream(1).Next();
+    Random::Seed(6);
+    EXPECT_NE(Random::Stream(1).Next(), underFive) << "another seed, another stream";
+}
+
 TEST(Noise, VariesWidelyButNeverJumps) {
     std::vector<float> values;
     for (float x = -20; x < 20; x += 0.01f) values.push_back(PerlinNoise(x, 3.3f));
