@@ -4,15 +4,15 @@
 #include "core/terrain/Warnings.h"
 #include "core/terrain/Water.h"
 #include "enemies/Enemy.h"
-#include "items/pickups/GemHandler.h"
+#include "engine/base/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Body.h"
-#include "engine/base/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/TileCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "items/pickups/GemHandler.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -239,7 +239,9 @@ TEST_F(TerrainInGame, ParticleTriggersFollowThePlayerEnemiesAndGroundOnce) {
     game.RunFrames();
     updater.UpdateTriggerColliders();
     updater.UpdateTriggerColliders();
-    const auto count = [&](Collider* wanted) { return std::ranges::count(spray.triggers, Ref<Collider>(wanted)); };
+    const auto count = [&](Collider* wanted) {
+        return std::ranges::count(spray.triggers, Ref<Collider>(wanted));
+    };
     EXPECT_EQ(count(Player::instance->Get<Collider>()), 1);
     EXPECT_EQ(count(enemy.Get<Collider>()), 1);
     EXPECT_EQ(count(FindFirst<TileCollider>()), 1);
