@@ -53,6 +53,11 @@ templates:
         EXPECT_FALSE(decal->IsActive());
         EXPECT_FALSE(decal->Get<ParticleSystem>()->IsAlive());
     }
+
+    // Ground on its way out, as an old map is while the next is laid, takes none.
+    Destroy(world.Object("floor"));
+    depositor.StartDeposit(1);
+    for (const SceneObject* decal : decals) EXPECT_FALSE(decal->IsActive());
 }
 
 TEST(Terrain, TheGroundProbeCallsAndSticksOnlyWithinReach) {

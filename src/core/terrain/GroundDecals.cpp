@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Schema.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -10,6 +11,14 @@
 namespace {
 
 constexpr Vec2 down{0, -1};
+
+/// Ground that goes at the end of this frame, as an old map does when a new one is laid.
+bool IsGoing(const SceneObject& object) {
+    for (const SceneObject* part = &object; part; part = part->Parent()) {
+        if (part->IsDoomed()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -40,7 +49,8 @@ void GroundDepositor2D::StartDeposit(int amount) {
 Sequence GroundDepositor2D::Deposit(int amount) {
     for (int i = 0; i < amount; ++i) {
         const Vec2 origin{Position().x + Random::Range(-rangeX, rangeX), Position().y};
-        if (const auto hit = Physics::Raycast(origin, down, rayDistance, groundLayer)) PlaceAt(hit->point);
+        const auto hit = Physics::Raycast(origin, down, rayDistance, groundLayer);
+        if (hit && !IsGoing(hit->collider->Object())) PlaceAt(hit->point);
         if (spreadTime > 0) co_await Seconds(Random::Range(0.0f, spreadTime));
     }
 }
