@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "items/pickups/GemHandler.h"
 #include "support/TestGame.h"
+#include "weapons/projectiles/Bullet.h"
 
 namespace {
 
@@ -54,7 +55,12 @@ templates:
         EXPECT_FALSE(decal->Get<ParticleSystem>()->IsAlive());
     }
 
-    // Ground on its way out, as an old map is while the next is laid, takes none.
+    // Neither a crate that may break nor ground on its way out, as an old map is while the next is laid,
+    // takes one.
+    SceneObject& crate = world.Spawn("beach_crate", {0, -2});
+    depositor.StartDeposit(1);
+    Destroy(crate);
+    world.RunFrames();
     Destroy(world.Object("floor"));
     depositor.StartDeposit(1);
     for (const SceneObject* decal : decals) EXPECT_FALSE(decal->IsActive());
@@ -150,15 +156,13 @@ protected:
     TestGame game{{.yaml = R"(
 templates:
   test_crate:
-    tag: Ground
     layer: Ground
     BoxCollider: {size: [0.5, 0.5]}
     SpriteRenderer: {}
     BrickableBlock: {spr: self, randomSprite: [beach_crate_0, beach_crate_1]}
   test_shot:
-    layer: PlayerShot
-    CircleCollider: {radius: 0.1, isTrigger: true}
-    DamageDealer: {}
+    extends: player_bullet
+    Bullet: {speed: 0}
   test_litter:
     SpriteRenderer: {sprite: litter_shell}
     children:
@@ -178,11 +182,19 @@ TEST_F(TerrainInGame, ACrateBreaksUnderARisingHeadOrAShot) {
     EXPECT_TRUE(overhead.IsDoomed() || !Ref<SceneObject>(&overhead));
     EXPECT_LT(player.rb->velocity.y, 3);
 
-    SceneObject& aside = game.Spawn("test_crate", player.Position() + Vec2{4, 0});
-    game.Spawn("test_shot", aside.Position());
-    Ref<SceneObject> kept(&aside);
-    game.RunFrames(2);
-    EXPECT_FALSE(kept);
+    // A shot breaks it, and ends there unless it pierces.
+    for (const int piercing : {0, 2}) {
+        SCOPED_TRACE(piercing);
+        SceneObject& aside = game.Spawn("test_crate", player.Position() + Vec2{4, 0});
+        SceneObject& shot = game.Spawn("test_shot", aside.Position());
+        shot.Get<Bullet>()->piercingCount = piercing;
+        const Ref<SceneObject> crate(&aside);
+        const Ref<SceneObject> flying(&shot);
+        game.RunFrames(2);
+        EXPECT_FALSE(crate);
+        EXPECT_EQ(flying && flying->IsActive(), piercing > 0);
+        if (flying) Destroy(*flying);
+    }
 }
 
 TEST_F(TerrainInGame, LitterLiesStillThenBlinksFasterAndGoes) {

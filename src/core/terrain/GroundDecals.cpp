@@ -1,5 +1,6 @@
 #include "core/terrain/GroundDecals.h"
 
+#include "core/terrain/BrickableBlock.h"
 #include "engine/base/Random.h"
 #include "engine/content/Schema.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,8 +13,10 @@ namespace {
 
 constexpr Vec2 down{0, -1};
 
-/// Ground that goes at the end of this frame, as an old map does when a new one is laid.
-bool IsGoing(const SceneObject& object) {
+/// Ground that goes at the end of this frame, as an old map does when a new one is laid, or that may break
+/// and leave its decal in the air.
+bool IsPassing(const SceneObject& object) {
+    if (object.Get<BrickableBlock>()) return true;
     for (const SceneObject* part = &object; part; part = part->Parent()) {
         if (part->IsDoomed()) return true;
     }
@@ -50,7 +53,7 @@ Sequence GroundDepositor2D::Deposit(int amount) {
     for (int i = 0; i < amount; ++i) {
         const Vec2 origin{Position().x + Random::Range(-rangeX, rangeX), Position().y};
         const auto hit = Physics::Raycast(origin, down, rayDistance, groundLayer);
-        if (hit && !IsGoing(hit->collider->Object())) PlaceAt(hit->point);
+        if (hit && !IsPassing(hit->collider->Object())) PlaceAt(hit->point);
         if (spreadTime > 0) co_await Seconds(Random::Range(0.0f, spreadTime));
     }
 }
