@@ -168,6 +168,8 @@ templates:
     children:
       part: {SpriteRenderer: {sprite: litter_pebble}}
     BlinkingDespawn: {}
+  test_emitter:
+    ParticleSystem: {sprites: [particle_disc], loop: true, rate: 20}
   test_marker:
     SpriteRenderer: {sprite: drifter_warning}
     AlertHelper: {objectToSpawn: test_litter, maxTime: 1}
@@ -249,8 +251,8 @@ TEST_F(TerrainInGame, AMarkerBlinksFasterAndMakesWay) {
 
 TEST_F(TerrainInGame, ParticleTriggersFollowThePlayerEnemiesAndGroundOnce) {
     Enemy& enemy = game.SpawnEnemy("weeper", Player::instance->Position() + Vec2{4, 2});
-    SceneObject& sprayer = game.Spawn("test_litter");
-    auto& spray = sprayer.Add<ParticleSystem>();
+    SceneObject& sprayer = game.Spawn("test_emitter");
+    auto& spray = *sprayer.Get<ParticleSystem>();
     auto& updater = sprayer.Add<DynamicParticleTriggerUpdater>();
     updater.particleSystem = &spray;
     game.RunFrames();
@@ -266,10 +268,10 @@ TEST_F(TerrainInGame, ParticleTriggersFollowThePlayerEnemiesAndGroundOnce) {
 }
 
 TEST_F(TerrainInGame, ACopiedPatternRepeatsItsSourceAndGoesWithIt) {
-    SceneObject& source = game.Spawn("test_litter");
-    auto& original = source.Add<ParticleSystem>();
-    SceneObject& copy = game.Spawn("test_litter");
-    auto& echo = copy.Add<ParticleSystem>();
+    SceneObject& source = game.Spawn("test_emitter");
+    auto& original = *source.Get<ParticleSystem>();
+    SceneObject& copy = game.Spawn("test_emitter");
+    auto& echo = *copy.Get<ParticleSystem>();
     copy.SetActive(false);
     auto& link = copy.Add<SeedInheritance>();
     link.sourceParticleSystem = &original;
