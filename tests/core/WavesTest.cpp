@@ -12,8 +12,10 @@
 #include "core/run/StageSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
+#include "engine/navigation/NavigationGrid.h"
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
+#include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/shop/ItemSelection.h"
@@ -188,6 +190,23 @@ TEST(WaveHandler, EndsAWaveOneBatchAfterItsQuotaAndPaysThePermanentUpgrades) {
     EXPECT_NEAR(player.hp, hp + player.hpMax / 5, 0.1f);
     EXPECT_EQ(player.energy, 1 + player.energyMax / 3);
     EXPECT_EQ(Preferences::GetInt(SaveKeys::runs), 1);
+}
+
+TEST(WaveHandler, PutsAStrangerWithinReachOfAPlayerAtTheTopOfTheArena) {
+    WaveGame game({.preferences = {{SaveKeys::deathCounter, 8}}});
+    NPCEncounter& encounter = *NPCEncounter::instance;
+    encounter.appeareanceChance = 1;
+    game.EnterWave({.wave = 1});
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            Player::instance->PlaceAt({-10, 5});
+            return bool(encounter.currentNPC);
+        },
+        15));
+    const Vec2 place = encounter.currentNPC->Position();
+    const NavigationGrid* grid = NavigationGrid::At(place);
+    ASSERT_NE(grid, nullptr) << place.x << ", " << place.y;
+    EXPECT_TRUE(grid->Cells().IsFree(grid->Cells().CellAt(place))) << place.x << ", " << place.y;
 }
 
 TEST(WaveHandler, WaitsForTheBossAndItsCompanionAndThenOpensTheNextLevel) {

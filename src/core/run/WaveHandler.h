@@ -93,6 +93,8 @@ private:
     Sequence Fight();
     void SetUpWave();
     Sequence RunBatches();
+    /// The point, or the nearest place in the arena's open air.
+    Vec2 InOpenAir(Vec2 point) const;
     Sequence AwaitBosses();
     bool IsBossAlive() const;
     Sequence CleanUp();

@@ -18,6 +18,7 @@
 #include "enemies/Enemy.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/NavigationGrid.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
@@ -162,7 +163,7 @@ Sequence WaveHandler::MeetStranger() {
     triedToSpawnNPC = true;
     const Ref<SceneObject> stranger = NPCEncounter::instance->TrySpawn();
     if (!stranger) co_return;
-    const Vec2 place = Player::instance->Position() + lift + scatter * Random::InsideUnitCircle();
+    const Vec2 place = InOpenAir(Player::instance->Position() + lift + scatter * Random::InsideUnitCircle());
     stranger->SetPosition(place);
     stranger->SetActive(false);
     Instantiate(*spawnCircle, place);
@@ -172,6 +173,17 @@ Sequence WaveHandler::MeetStranger() {
     co_await Seconds(1);
     while (stranger) co_await NextFrame();
     co_await Seconds(3);
+}
+
+/// A stranger hangs where it appears. Above a player at the top of the arena, or in a ledge, nobody could
+/// reach it, so it keeps to the open air that fliers keep to.
+Vec2 WaveHandler::InOpenAir(Vec2 point) const {
+    const NavigationGrid* grid = Get<NavigationGrid>();
+    if (!grid || !grid->IsRunning()) return point;
+    const CellGrid& cells = grid->Cells();
+    const std::optional<CellGrid::Cell> open = cells.NearestFree(point, CellGrid::anyRegion);
+    if (!open || (cells.Covers(point) && *open == cells.CellAt(point))) return point;
+    return cells.CentreOf(*open);
 }
 
 Sequence WaveHandler::AwaitBosses() {

@@ -28,6 +28,7 @@ void PathAgent::OnCreate() {
 
 void PathAgent::OnEnable() {
     Halt();
+    home = nullptr;
 }
 
 void PathAgent::Halt() {
@@ -38,10 +39,17 @@ void PathAgent::Halt() {
 void PathAgent::Step(float seconds) {
     if (!canMove) return Halt();
     if (seconds <= 0) return;
-    NavigationGrid* grid = NavigationGrid::At(Position());
+    NavigationGrid* grid = CurrentGrid();
     UpdatePath(grid, seconds);
     velocity = MoveTowards(velocity, WantedVelocity(seconds), std::max(maxAcceleration, 0.0f) * seconds);
     if (velocity != Vec2{}) Move(grid, seconds);
+}
+
+/// A knock or a dash may carry it over the edge of its grid, where no obstacle keeps it, and a target that
+/// wanders from where it is would lead it further off. So it keeps to the grid it last flew in.
+NavigationGrid* PathAgent::CurrentGrid() {
+    if (NavigationGrid* grid = NavigationGrid::At(Position())) home = grid;
+    return home && home->IsRunning() ? home.Get() : nullptr;
 }
 
 void PathAgent::UpdatePath(NavigationGrid* grid, float seconds) {
@@ -60,9 +68,11 @@ void PathAgent::UpdatePath(NavigationGrid* grid, float seconds) {
         grid->FindPath(Position(), plannedGoal, path);
     }
 
-    // Heading for a corner as soon as it is in sight rounds off the one before it.
-    while (path.size() > 1 && (Distance(Position(), path.back()) < cells.CellSize() / 2 ||
-                               cells.IsClear(Position(), path[path.size() - 2]))) {
+    // Heading for a corner as soon as it is in sight rounds off the one before it. From outside, it first
+    // makes for the nearest free cell.
+    while (path.size() > 1 &&
+           (Distance(Position(), path.back()) < cells.CellSize() / 2 ||
+            (cells.Covers(Position()) && cells.IsClear(Position(), path[path.size() - 2])))) {
         path.pop_back();
     }
 }

@@ -4,8 +4,9 @@
 
 class NavigationGrid;
 
-/// Flies its object towards a target, round the obstacles of the grid it is in; outside any grid, straight.
-/// It sets the object's position and keeps a velocity of its own, so a body on the object may sleep.
+/// Flies its object towards a target, round the obstacles of the grid it is in. Pushed out of that grid, it
+/// flies back in; outside any grid it has flown in, straight. It sets the object's position and keeps a
+/// velocity of its own, so a body on the object may sleep.
 class PathAgent final : public Component {
 public:
     Ref<SceneObject> target;  // without one it comes to a stop
@@ -26,6 +27,7 @@ private:
     void OnEnable() override;
 
     void Halt();
+    NavigationGrid* CurrentGrid();
     void UpdatePath(NavigationGrid* grid, float seconds);
     Vec2 WantedVelocity(float seconds) const;
     void Move(const NavigationGrid* grid, float seconds);
@@ -33,5 +35,6 @@ private:
     Vec2 velocity;
     std::vector<Vec2> path;  // the corners still to pass, the next one last
     Vec2 plannedGoal;
+    Ref<NavigationGrid> home;  // the grid it last flew in
     float untilRepath = 0;
 };

@@ -32,7 +32,7 @@ void PathFinder::Find(Vec2 start, Vec2 goal, std::vector<Vec2>& path) {
     const std::optional<Cell> first = grid.NearestFree(start, CellGrid::anyRegion);
     if (!first) return;
     const Cell last = *grid.NearestFree(goal, grid.RegionOf(*first));
-    const bool isStartFree = *first == grid.CellAt(start);
+    const bool isStartFree = *first == grid.CellAt(start) && grid.Covers(start);
     const bool isGoalFree = last == grid.CellAt(goal) && grid.Covers(goal);
     if (!isStartFree) start = grid.CentreOf(*first);
 

@@ -10,8 +10,9 @@ public:
     /// After the grid has been scanned.
     void Prepare();
 
-    /// The corners of a way, the last one first. It leaves a blocked start by the nearest free cell, and ends
-    /// as near to a blocked or walled-off goal as it can. Empty when every cell is blocked.
+    /// The corners of a way, the last one first. It leaves a blocked start, or one beyond the grid, by the
+    /// nearest free cell, and ends as near to a blocked or walled-off goal as it can. Empty when every cell
+    /// is blocked.
     void Find(Vec2 start, Vec2 goal, std::vector<Vec2>& path);
 
 private:

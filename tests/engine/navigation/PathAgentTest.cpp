@@ -104,6 +104,19 @@ TEST_F(PathAgentTest, CarriesASleepingBodyAndLeavesAKnockedOneAlone) {
     EXPECT_TRUE(world.RunUntil([&] { return Distance(agent.Position(), {15, 3}) < 0.01f; }));
 }
 
+// A flier wandering about a point above the grid, after a dash has thrown it over the top.
+TEST_F(PathAgentTest, ThrownOutOfItsGridItFliesBackIn) {
+    PathAgent& agent = Send("mote", {3, 9.5f}, {3, 16});
+    world.RunFrames();
+    agent.Object().SetPosition({4, 13.5f});
+    for (int frame = 0; frame < 480; ++frame) {
+        if (frame % 30 == 0) goal.SetPosition(agent.Position() + Vec2{Random::Range(-1.5f, 1.5f), 2.5f});
+        world.RunFrames();
+    }
+    EXPECT_LT(agent.Position().y, 12 - 0.5f);
+    EXPECT_FALSE(TouchesGround(agent));
+}
+
 TEST_F(PathAgentTest, RescanSeesTheNewMapAndNotTheOneJustDestroyed) {
     world.RunFrames();
     world.Spawn("pillar", {9, 9.5f});

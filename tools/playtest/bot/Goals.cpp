@@ -48,8 +48,13 @@ bool Reaches(Vec2 place, Vec2 reach, std::span<const Vec2> things) {
 }  // namespace
 
 std::vector<float> CostsOfReaching(std::span<const Vec2> footholds, Vec2 destination) {
+    return CostsOfReaching(footholds, Rect{destination, destination});
+}
+
+std::vector<float> CostsOfReaching(std::span<const Vec2> footholds, const Rect& area) {
     std::vector<float> costs;
-    for (const Vec2 place : footholds) costs.push_back(Distance(place, destination) * costPerUnitAway);
+    for (const Vec2 place : footholds)
+        costs.push_back(Distance(place, area.ClosestPoint(place)) * costPerUnitAway);
     return costs;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Stats.h"
+#include "engine/physics/Collider.h"
 #include "interface/Dialogues/DialogueData.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "player/Player.h"
@@ -28,6 +29,7 @@ bool IsPactWorthStriking(const DialogueData& offer) {
     return true;  // regeneration for all, three guns, or no deal at all
 }
 
+/// Anywhere in its zone will do, and its middle may be out of reach.
 std::vector<float> CostsOfMeetingStranger(std::span<const Vec2> footholds) {
-    return CostsOfReaching(footholds, NPCEncounter::instance->currentNPC->Position());
+    return CostsOfReaching(footholds, NPCEncounter::instance->currentNPC->Get<Collider>()->Bounds());
 }
