@@ -34,6 +34,11 @@
 #include "core/run/StageSO.h"
 #include "core/run/Wave.h"
 #include "core/run/WaveHandler.h"
+#include "core/terrain/BrickableBlock.h"
+#include "core/terrain/GroundDecals.h"
+#include "core/terrain/ParticleLinks.h"
+#include "core/terrain/Warnings.h"
+#include "core/terrain/Water.h"
 #include "core/unlocks/AchievementHandler.h"
 #include "core/unlocks/UnlockableSO.h"
 #include "engine/scene/Register.h"
@@ -82,6 +87,18 @@ void RegisterBehaviours() {
     RegisterComponents<RigidbodyVelocitySetter>();
 }
 
+void RegisterTerrain() {
+    RegisterComponents<AlertHelper>();
+    RegisterComponents<BlinkingDespawn>();
+    RegisterComponents<BrickableBlock>();
+    RegisterComponents<Buoyancy>();
+    RegisterComponents<DynamicParticleTriggerUpdater>();
+    RegisterComponents<GroundCheckerHandler>();
+    RegisterComponents<GroundDepositor2D>();
+    RegisterComponents<MultipleOceanWaves>();
+    RegisterComponents<SeedInheritance>();
+}
+
 }  // namespace
 
 void RegisterCoreComponents() {
@@ -93,6 +110,7 @@ void RegisterCoreComponents() {
     RegisterPresentation();
     RegisterRun();
     RegisterBehaviours();
+    RegisterTerrain();
     RegisterComponents<DynamicObjectPool, DynamicParticlePool, ParticlePoolManager, PoolMember,
                        PooledParticle>();
     RegisterComponents<PlaySound, PlaySoundGlobal, Spawnables, TickSystem>();

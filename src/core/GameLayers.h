@@ -10,6 +10,7 @@ inline const Tag untagged;
 inline const Tag player{"Player"};
 inline const Tag enemy{"Enemy"};
 inline const Tag ground{"Ground"};
+inline const Tag wallBreaker{"WallBreaker"};
 
 }  // namespace Tags
 

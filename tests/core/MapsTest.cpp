@@ -19,26 +19,57 @@ void ExpectSpawnPointsClearOfGround() {
     }
 }
 
-/// With a jump that only just clears two units, and none in the air.
-void ExpectEveryFootholdReachable() {
-    constexpr float height = 2.25f;  // of which the game's steps lose an eighth of a unit
+/// The player's legs, with a jump that only just clears that many units, and none in the air. It rises a
+/// quarter of a unit higher, of which the game's steps lose an eighth.
+Legs WithSingleJump(float clears) {
     Legs legs = Legs::OfPlayer();
-    legs.jumpSpeed = std::sqrt(2 * legs.gravity * height);
+    legs.jumpSpeed = std::sqrt(2 * legs.gravity * (clears + 0.25f));
     legs.airJumps = 0;
+    return legs;
+}
+
+/// For each foothold, whether it can get to the one where the player stands, and back.
+struct Ways {
+    std::vector<Vec2> places;
+    std::vector<bool> there;
+    std::vector<bool> back;
+};
+
+Ways WaysToThePlayer(const Legs& legs) {
     const Terrain terrain(legs);
     const int start = terrain.FootholdAt(Player::instance->Position());
-    ASSERT_GE(start, 0);
+    if (start < 0) throw std::runtime_error("the player stands on no foothold");
 
     const auto secondsTo = [&](size_t goal) {
         std::vector<float> costs(terrain.Footholds().size(), Terrain::unreachable);
         costs[goal] = 0;
         return terrain.Spread(costs);
     };
+    Ways ways{.places = {terrain.Footholds().begin(), terrain.Footholds().end()}};
     const std::vector<float> back = secondsTo(start);
     for (size_t i = 0; i < back.size(); ++i) {
-        const Vec2 place = terrain.Footholds()[i];
-        EXPECT_LT(secondsTo(i)[start], Terrain::unreachable) << "no way to " << place.x << ", " << place.y;
-        EXPECT_LT(back[i], Terrain::unreachable) << "no way back from " << place.x << ", " << place.y;
+        ways.there.push_back(secondsTo(i)[start] < Terrain::unreachable);
+        ways.back.push_back(back[i] < Terrain::unreachable);
+    }
+    return ways;
+}
+
+void ExpectEveryFootholdReachable() {
+    const Ways ways = WaysToThePlayer(WithSingleJump(2));
+    for (size_t i = 0; i < ways.places.size(); ++i) {
+        const Vec2 place = ways.places[i];
+        EXPECT_TRUE(ways.there[i]) << "no way to " << place.x << ", " << place.y;
+        EXPECT_TRUE(ways.back[i]) << "no way back from " << place.x << ", " << place.y;
+    }
+}
+
+/// A crab's pounce only gets it up a step of one unit. A crab must be able to climb from wherever it falls to
+/// where the player lands, or a player who stays there is out of its reach for the whole wave.
+void ExpectWalkersReachTheArrival() {
+    const Ways ways = WaysToThePlayer(WithSingleJump(1));
+    for (size_t i = 0; i < ways.places.size(); ++i) {
+        EXPECT_TRUE(ways.back[i]) << "a walker at " << ways.places[i].x << ", " << ways.places[i].y
+                                  << " never gets to the arrival";
     }
 }
 
@@ -75,6 +106,7 @@ TEST(Maps, AreClosedAndInViewWithRoomToSpawnAndAWayToEveryPlatform) {
         ExpectWholeHeightInView();
         ExpectSpawnPointsClearOfGround();
         ExpectEveryFootholdReachable();
+        ExpectWalkersReachTheArrival();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
+#include "core/terrain/BrickableBlock.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyVisualizer.h"
 #include "engine/base/Log.h"
@@ -110,11 +111,21 @@ void DamageDealer::OnParticleEntered(ParticleSystem& system, Particle& particle)
 void DamageDealer::Trigger(Collider& other) {
     damage = orDamage;
     if (!canCollide || !other.Object().IsActive()) return;
-    if (auto* otherBullet = other.Get<Bullet>()) MeetBullet(*otherBullet);
     HitReceiver* receiver = other.Get<HitReceiver>();
+    if (auto* block = other.Get<BrickableBlock>()) BreakBlock(*block, receiver);
+    if (auto* otherBullet = other.Get<Bullet>()) MeetBullet(*otherBullet);
     if (!receiver || !CanHurt(*receiver)) return;
     Hit hit{.receiver = *receiver, .enemy = receiver->enemyComponent.Get()};
     Resolve(hit);
+}
+
+// A block has nobody in it to hit, so a shot that would stop at a body stops at the block.
+void DamageDealer::BreakBlock(BrickableBlock& block, const HitReceiver* receiver) {
+    block.Die();
+    if (!bullet) return;
+    Enemy* enemy = receiver ? receiver->enemyComponent.Get() : nullptr;
+    if (enemy && bullet->canPierce) bullet->OnHit(*enemy);
+    if (bullet->dieOnImpact && bullet->piercingCount < 1) bullet->Die();
 }
 
 void DamageDealer::MeetBullet(Bullet& other) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "weapons/damage/DotDamage.h"
 
+class BrickableBlock;
 class Bullet;
 class CurvedMover;
 class Enemy;
@@ -95,6 +96,7 @@ private:
     // DamageDealer.cpp
     /// On the player's side alone, and so helped by the run's items.
     bool IsFriendly() const { return !isEnemy && !isBoth; }
+    void BreakBlock(BrickableBlock& block, const HitReceiver* receiver);
     void MeetBullet(Bullet& other);
     bool CanHurt(const HitReceiver& receiver) const;
     bool IsStomped(const HitReceiver& receiver) const;
