@@ -178,10 +178,10 @@ templates:
 
 TEST_F(TerrainInGame, ACrateBreaksUnderARisingHeadOrAShot) {
     Player& player = *Player::instance;
-    SceneObject& overhead = game.Spawn("test_crate", player.Position() + Vec2{0, 0.95f});
+    const Ref<SceneObject> overhead(&game.Spawn("test_crate", player.Position() + Vec2{0, 0.95f}));
     player.rb->velocity = {0, 8};
     game.RunFrames(2);
-    EXPECT_TRUE(overhead.IsDoomed() || !Ref<SceneObject>(&overhead));
+    EXPECT_TRUE(!overhead || overhead->IsDoomed());
     EXPECT_LT(player.rb->velocity.y, 3);
 
     // A shot breaks it, and ends there unless it pierces.
@@ -234,6 +234,7 @@ TEST_F(TerrainInGame, AnEnemyThatRunsOutOfTimeDiesWithoutGems) {
 
 TEST_F(TerrainInGame, AMarkerBlinksFasterAndMakesWay) {
     SceneObject& marker = game.Spawn("test_marker", Player::instance->Position() + Vec2{2, 2});
+    const Ref<SceneObject> kept(&marker);
     const auto& sprite = *marker.Get<SpriteRenderer>();
     int changes = 0;
     Color last = sprite.color;
@@ -245,7 +246,7 @@ TEST_F(TerrainInGame, AMarkerBlinksFasterAndMakesWay) {
     }
     EXPECT_GT(changes, 1);
     game.RunFrames(10);
-    EXPECT_FALSE(marker.IsActive() && !marker.IsDoomed());
+    EXPECT_FALSE(kept && kept->IsActive() && !kept->IsDoomed());
     EXPECT_NE(FindFirst<BlinkingDespawn>(), nullptr);
 }
 
