@@ -2,6 +2,7 @@
 
 #include "core/IPoolable.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 
 void DynamicObjectPool::OnCreate() {
@@ -10,10 +11,27 @@ void DynamicObjectPool::OnCreate() {
     pool.container = &CreateObject("Pool", &Object());
 }
 
+namespace {
+
+/// A cast across classes is dear when thousands of bullets spawn in a frame, and its answer is the same for
+/// every component of a type, so each type is asked once.
+IPoolable* AsPoolable(Component& component) {
+    enum class Answer : uint8_t { Unknown, Yes, No };
+    static std::vector<Answer> answers;  // by the index of the type
+    const auto index = static_cast<size_t>(component.Type().index);
+    if (index >= answers.size()) answers.resize(index + 1, Answer::Unknown);
+    if (answers[index] == Answer::No) return nullptr;
+    auto* poolable = dynamic_cast<IPoolable*>(&component);
+    answers[index] = poolable ? Answer::Yes : Answer::No;
+    return poolable;
+}
+
+}  // namespace
+
 SceneObject& DynamicObjectPool::GetObject(const Template& source, Vec2 position, float rotation) {
     SceneObject& object = pool.HandOut(source, position, rotation);
     for (const auto& component : object.Components()) {
-        if (auto* poolable = dynamic_cast<IPoolable*>(component.get())) poolable->OnObjectSpawn();
+        if (IPoolable* poolable = AsPoolable(*component)) poolable->OnObjectSpawn();
     }
     return object;
 }

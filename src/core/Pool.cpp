@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -22,6 +23,7 @@ SceneObject* PoolQueue::Pop() {
             leaving.swap(arriving);
             next = 0;
         }
+        PrefetchAhead();
         PoolMember* member = leaving[next++].Get();
         if (!member || member->queue.Get() != this) continue;
         member->isQueued = false;
@@ -29,6 +31,15 @@ SceneObject* PoolQueue::Pop() {
         if (!member->Object().IsActive() && !member->Object().IsDoomed()) return &member->Object();
     }
     return nullptr;
+}
+
+// The member comes first, since its object is only known once it has arrived.
+void PoolQueue::PrefetchAhead() const {
+    if (const size_t far = next + 2 * Prefetch::turnsAhead; far < leaving.size())
+        Prefetch::Bytes(leaving[far].Get(), 1);
+    if (const size_t near = next + Prefetch::turnsAhead; near < leaving.size()) {
+        if (const PoolMember* member = leaving[near].Get()) member->Object().PrefetchPlacement();
+    }
 }
 
 void PoolQueue::DropDestroyed() {

@@ -18,6 +18,9 @@ public:
     void DropDestroyed();
 
 private:
+    /// Thousands may wait in a queue, scattered in memory: asks for those that later turns will read.
+    void PrefetchAhead() const;
+
     std::vector<Ref<PoolMember>> leaving;  // read from `next`; swapped with `arriving` once it is used up
     std::vector<Ref<PoolMember>> arriving;
     size_t next = 0;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/Prefetch.h"
+
 class SignalBase;
 
 /// Keeps one subscriber on a signal until it is cancelled or destroyed.
@@ -63,6 +65,8 @@ public:
         DropCancelled();
         ++raising;
         for (size_t i = 0, count = subscribers.size(); i < count; ++i) {
+            if (i + Prefetch::turnsAhead < count)
+                Prefetch::Bytes(subscribers[i + Prefetch::turnsAhead].target, 1);
             const Subscriber subscriber = subscribers[i];
             if (subscriber.subscription) reinterpret_cast<Call>(subscriber.call)(subscriber.target, args...);
         }

@@ -30,7 +30,10 @@ std::span<Collider* const> ColliderIndex::Review() {
     misfiled.clear();
     ForEachLayer(LayerMask::All(), [&](int index) {
         layers[index].MarkStale();
-        for (Collider* collider : layers[index].Colliders()) {
+        const std::vector<Collider*>& colliders = layers[index].Colliders();
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            LayerShapes::PrefetchAhead(colliders, i);
+            Collider* collider = colliders[i];
             if (!collider->isTrigger || collider->solid) solids.push_back(collider);
             if (collider->Object().layer != collider->filedLayer) misfiled.push_back(collider);
         }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/base/Prefetch.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -27,10 +28,20 @@ void LayerShapes::Remove(Collider& collider) {
     MarkStale();
 }
 
+// The collider comes first, since its object is only known once it has arrived.
+void LayerShapes::PrefetchAhead(const std::vector<Collider*>& colliders, size_t turn) {
+    if (const size_t far = turn + 2 * Prefetch::turnsAhead; far < colliders.size())
+        Prefetch::Bytes(colliders[far], sizeof(Collider));
+    if (const size_t near = turn + Prefetch::turnsAhead; near < colliders.size())
+        colliders[near]->Object().PrefetchPlacement();
+}
+
 void LayerShapes::Trace() {
     pieces.clear();
     owners.clear();
-    for (Collider* collider : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        Collider* collider = colliders[i];
         collider->Trace(collider->Object().WorldPose(), pieces);
         while (owners.size() < pieces.size()) owners.push_back(collider);
     }

@@ -16,6 +16,8 @@ public:
     void MarkStale() { isTraced = isSorted = false; }
 
     const std::vector<Collider*>& Colliders() const { return colliders; }
+    /// For a loop over `colliders` that reads each one and its object: asks for those of later turns.
+    static void PrefetchAhead(const std::vector<Collider*>& colliders, size_t turn);
 
     size_t PieceCount() {
         if (!isTraced) Trace();

@@ -114,9 +114,15 @@ private:
 /// Set when `T` is registered.
 template <class T>
 inline const ComponentType* componentTypeOf = nullptr;
+/// Its bit of `SceneObject::typeBits`; also set when `T` is registered.
+template <class T>
+inline uint64_t componentBitOf = 0;
 
 template <class T>
 T* SceneObject::Get() const {
+    if constexpr (std::is_final_v<T>) {
+        if ((typeBits & componentBitOf<T>) == 0) return nullptr;
+    }
     for (const auto& component : components) {
         if constexpr (std::is_final_v<T>) {
             if (component->type == componentTypeOf<T>) return static_cast<T*>(component.get());

@@ -12,6 +12,12 @@ struct ComponentType {
     int index = 0;      // in the order of registration
 };
 
+/// Types share the bits of a `uint64_t` by their index, so a clear bit means none of them.
+inline uint64_t ComponentBit(const ComponentType& type) {
+    constexpr int bitCount = 64;
+    return uint64_t{1} << (type.index % bitCount);
+}
+
 const ComponentType* AddComponentType(const ComponentType& type);
 std::span<const ComponentType* const> AllComponentTypes();
 

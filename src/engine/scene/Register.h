@@ -40,6 +40,7 @@ void RegisterComponent() {
                                            .create = [] { return std::unique_ptr<Component>(new T); },
                                            .overrides = OverriddenCallbacks<T>(),
                                            .addedByCode = AddedByCode<T>});
+    componentBitOf<T> = ComponentBit(*componentTypeOf<T>);
 }
 
 }  // namespace detail

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
@@ -42,17 +43,38 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::UpdateWorldPose() const {
-    world = parent ? parent->WorldPose().Place(local) : local;
+    if (parent) {
+        world = parent->WorldPose().Place(local);
+        parent->areChildrenStale = false;
+    } else {
+        world = local;
+    }
     isWorldStale = false;
 }
 
+// Poses are only worked out when read, so the descendants of an object that moves twice before anybody
+// looks are still stale from the first time: unless a collider below takes note of moves, they need no visit.
 void SceneObject::MarkMoved() {
     isWorldStale = true;
-    for (SceneObject* child : children) child->MarkMoved();
+    if (!areChildrenStale || areMovesWatchedBelow) {
+        areChildrenStale = true;
+        for (SceneObject* child : children) child->MarkMoved();
+    }
     if (!watchesMoves) return;
     for (const auto& component : components) {
         if (component->running && component->Overrides(Callback::Moved)) component->OnMoved();
     }
+}
+
+void SceneObject::PrefetchPlacement() const {
+    Prefetch::Bytes(&layer, 1);
+    Prefetch::Bytes(&world, sizeof world);
+    Prefetch::Bytes(&children, 1);
+}
+
+void SceneObject::NoteMovesWatchedWithin() {
+    for (SceneObject* above = parent; above && !above->areMovesWatchedBelow; above = above->parent)
+        above->areMovesWatchedBelow = true;
 }
 
 Pose SceneObject::DrawnPose() const {
@@ -128,6 +150,7 @@ void SceneObject::Link(SceneObject* newParent) {
     std::erase(parent ? parent->children : roots, this);
     parent = newParent;
     (parent ? parent->children : roots).push_back(this);
+    if (watchesMoves || areMovesWatchedBelow) NoteMovesWatchedWithin();
     MarkMoved();
 }
 
@@ -153,7 +176,11 @@ Component& SceneObject::Attach(const ComponentType& type) {
     component.type = &type;
     component.overrides = type.overrides;
     component.hadFirstFrame = !component.Overrides(Callback::FirstFrame);
-    watchesMoves = watchesMoves || component.Overrides(Callback::Moved);
+    typeBits |= ComponentBit(type);
+    if (component.Overrides(Callback::Moved)) {
+        watchesMoves = true;
+        NoteMovesWatchedWithin();
+    }
     return component;
 }
 

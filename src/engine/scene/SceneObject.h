@@ -53,6 +53,9 @@ public:
     Vec2 Right() const { return WorldPose().right; }
     /// The world pose with the draw offsets applied.
     Pose DrawnPose() const;
+    /// Asks for the memory that reading its layer and placement takes, for a loop over thousands of objects
+    /// that will come to this one a few turns later.
+    void PrefetchPlacement() const;
 
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
@@ -130,6 +133,8 @@ private:
     void Link(SceneObject* newParent);
     void UpdateWorldPose() const;
     void MarkMoved();
+    /// Tells its ancestors that a component here or below takes note of moves.
+    void NoteMovesWatchedWithin();
     static void UpdateActivity(std::span<SceneObject* const> trees);
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
@@ -142,9 +147,14 @@ private:
     bool active = false;
     bool isInWorld = false;  // as opposed to in a template, or on its way out
     bool watchesMoves = false;
+    bool areMovesWatchedBelow = false;  // perhaps; never cleared
+    bool areChildrenStale = false;      // so a move need not visit them again
     bool survivesSceneLoads = false;
     bool doomed = false;
     uint32_t life = 0;
+    // The bits of the types of its components, so that looking for one it lacks, such as a body above a
+    // bullet, reads nothing else. A removed component leaves its bit.
+    uint64_t typeBits = 0;
     int instanceNumber = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // owned

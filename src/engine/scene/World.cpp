@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
@@ -53,6 +54,7 @@ void World::CallLateFrames() {
 void World::CallEach(CallbackList& list, void (Component::*callback)()) {
     list.CloseHoles();
     for (size_t i = 0, count = list.Size(); i < count; ++i) {
+        if (i + Prefetch::turnsAhead < count) Prefetch::Bytes(list.At(i + Prefetch::turnsAhead), 1);
         Component* component = list.At(i);
         if (component && component->hadFirstFrame) (component->*callback)();
     }

@@ -113,3 +113,34 @@ TEST(QueryTest, OverlapsFindACrowdWhereItIsNowOldestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Poses below a moved object are worked out only when read, so each root moves twice between reads: one
+// with a collider two levels down, one with nothing below that takes note of moves.
+TEST(QueryTest, WhatLiesDeepInATreeFollowsItsRootThroughEveryMove) {
+    TestWorld world(R"(
+scenes:
+  test:
+    root:
+      children: {middle: {position: [1, 0], children: {tip: {position: [1, 0], CircleCollider: {radius: 0.5}}}}}
+    plain:
+      children: {arm: {position: [0, 1]}}
+)");
+    SceneObject& middle = world.Object("middle");
+    SceneObject& arm = world.Object("arm");
+    EXPECT_TRUE(Physics::OverlapPoint({2, 0}));
+    for (const Vec2 place : {Vec2{10, 0}, Vec2{20, 5}, Vec2{-3, 4}}) {
+        SCOPED_TRACE(place.x);
+        for (SceneObject* root : {&world.Object("root"), &world.Object("plain")}) {
+            root->SetPosition(place - Vec2{7, 0});
+            root->SetPosition(place);
+        }
+        EXPECT_TRUE(Physics::OverlapPoint(place + Vec2{2, 0}));
+        EXPECT_FALSE(Physics::OverlapPoint(place + Vec2{-5, 0}));
+        EXPECT_LT(Distance(middle.Position(), place + Vec2{1, 0}), 0.001f);
+        EXPECT_LT(Distance(arm.Position(), place + Vec2{0, 1}), 0.001f);
+    }
+}
+
+}  // namespace
