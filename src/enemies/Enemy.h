@@ -119,7 +119,9 @@ public:
     bool useSpriteFlip = false;       // mirrors the sprite alone, and not the graphic's children
     bool rotateTowardsPoint = false;  // leans the way it flies
 
-    // A segment of a chained body
+    // A segment of a chained body, and the head of one; neither is pushed apart from its neighbours
+    bool useSerpentineMovement = false;
+    bool parentofSerpentine = false;
     Ref<SceneObject> pointToFollow;
     float followSpeed = 3;
     bool useWave = false;

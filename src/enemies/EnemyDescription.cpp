@@ -25,6 +25,8 @@ void DescribeFields(Schema<Enemy>& schema) {
     schema.Field("useSpriteFlip", &Enemy::useSpriteFlip);
     schema.Field("rotateTowardsPoint", &Enemy::rotateTowardsPoint);
 
+    schema.Field("useSerpentineMovement", &Enemy::useSerpentineMovement);
+    schema.Field("parentofSerpentine", &Enemy::parentofSerpentine);
     schema.Field("pointToFollow", &Enemy::pointToFollow);
     schema.Field("followSpeed", &Enemy::followSpeed);
     schema.Field("useWave", &Enemy::useWave);

@@ -88,4 +88,9 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
                                          "lamento"),
                          [](const auto& info) { return std::string(info.param); });
 
+INSTANTIATE_TEST_SUITE_P(Hospice, Bestiary,
+                         testing::Values("leech", "gurney", "sister", "fumigator", "matron", "drainworm",
+                                         "tesk10_drone", "rovina", "tesk10"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
