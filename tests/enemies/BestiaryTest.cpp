@@ -85,7 +85,7 @@ TEST_P(Bestiary, AttacksHurtsAndDies) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
                          testing::Values("weeper", "gull", "skullcrab", "bloat", "drifter", "mudskip",
-                                         "lamento"),
+                                         "lamento", "carcassa"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
