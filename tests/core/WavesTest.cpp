@@ -299,7 +299,8 @@ TEST(WaveHandler, HoldsTheBossWaveForTheLastWordsAndTheBossTheyBringOn) {
         GameManager::instance->dialogueStarted = false;
         EXPECT_TRUE(entrance.Find("shadow")->IsActive());
         game.RunSeconds(10);
-        EXPECT_FALSE(MutationHandler::instance->choosing) << boss << ": the entrance has yet to bring its boss";
+        EXPECT_FALSE(MutationHandler::instance->choosing)
+            << boss << ": the entrance has yet to bring its boss";
 
         game.SpawnEnemy("unturned", Player::instance->Position() + Vec2{3, 1});
         game.RunSeconds(5);

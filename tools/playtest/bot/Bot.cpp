@@ -6,11 +6,11 @@
 #include "core/route/MapHandler.h"
 #include "core/run/GoToWaves.h"
 #include "core/run/WaveHandler.h"
+#include "enemies/FinalBossFightTriggers.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "enemies/FinalBossFightTriggers.h"
 #include "input/GamepadListSelector.h"
 #include "input/TouchDetector.h"
 #include "interface/Dialogues/DialogueSystem.h"
@@ -178,9 +178,11 @@ bool Bot::MeetStranger() {
 bool Bot::AnswerGate() {
     const FinalBossFightTriggers* gate = FinalBossFightTriggers::instance.Get();
     const WaveHandler& director = *WaveHandler::instance;
-    if (!gate || !gate->Object().IsActive() || !director.stopFromSpawningBoss || !director.thisStage || !CanSteer())
+    if (!gate || !gate->Object().IsActive() || !director.stopFromSpawningBoss || !director.thisStage ||
+        !CanSteer())
         return false;
-    if (GameManager::instance->canTalk && !GameManager::instance->dialogueStarted) hands.Tap(GameAction::Interact);
+    if (GameManager::instance->canTalk && !GameManager::instance->dialogueStarted)
+        hands.Tap(GameAction::Interact);
     footwork.Pursue(CostsOfMeetingGate, *director.thisStage, hands);
     return true;
 }
