@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "items/pickups/GemHandler.h"
+#include "player/Player.h"
 #include "playtest/bot/Loot.h"
 #include "weapons/gun/Weapon.h"
 
@@ -23,14 +24,19 @@ constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
 constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
 float CostOfAim(Vec2 place) {
-    const float range = Weapon::instance->Range() * usedShareOfRange;
+    const Weapon& gun = *Weapon::instance;
+    const float range = gun.Range() * usedShareOfRange;
+    // The gun sights from the hand, which under a low ledge is what sees or does not.
+    const Vec2 muzzle = place + (gun.Position() - Player::instance->Position());
     float best = std::numeric_limits<float>::infinity();
     float crowding = 0;
     for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
         if (!enemy || enemy->state == Enemy::State::Dying) continue;
         const Vec2 towards = enemy->Position() - place;
         const float distance = towards.Length();
-        const bool hasShot = distance < range && !Physics::Raycast(place, towards, distance, Layers::ground);
+        const Vec2 sight = enemy->Position() - muzzle;
+        const bool hasShot =
+            distance < range && !Physics::Raycast(muzzle, sight, sight.Length(), Layers::ground);
         best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
         crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
     }
