@@ -20,23 +20,25 @@ constexpr float costPerUnitOutOfRange = 0.3f;
 constexpr float costPerUnitTooClose = 0.8f;
 constexpr float comfortableDistance = 3;
 constexpr float usedShareOfRange = 0.9f;
+constexpr float hereRadius = 0.5f;      // the foothold that the player stands on
 constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
 constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
 float CostOfAim(Vec2 place) {
     const Weapon& gun = *Weapon::instance;
     const float range = gun.Range() * usedShareOfRange;
-    // The gun sights from the hand, which under a low ledge is what sees or does not.
-    const Vec2 muzzle = place + (gun.Position() - Player::instance->Position());
+    // Where it stands, the gun itself says what it sees: from the hand, under a low ledge, that may be less
+    // than a line from the body would.
+    const bool isHere = Distance(place, Player::instance->Position()) < hereRadius;
     float best = std::numeric_limits<float>::infinity();
     float crowding = 0;
     for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
         if (!enemy || enemy->state == Enemy::State::Dying) continue;
         const Vec2 towards = enemy->Position() - place;
         const float distance = towards.Length();
-        const Vec2 sight = enemy->Position() - muzzle;
-        const bool hasShot =
-            distance < range && !Physics::Raycast(muzzle, sight, sight.Length(), Layers::ground);
+        const bool isSeen = isHere ? gun.nearestEnemy.Get() == &enemy->Object()
+                                   : !Physics::Raycast(place, towards, distance, Layers::ground);
+        const bool hasShot = distance < range && isSeen;
         best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
         crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
     }
