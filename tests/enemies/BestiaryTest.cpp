@@ -25,4 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Hospice, Bestiary,
                                          "tesk10_drone", "rovina", "tesk10"),
                          [](const auto& info) { return std::string(info.param); });
 
+INSTANTIATE_TEST_SUITE_P(KingsSeat, Bestiary,
+                         testing::Values("court_rat", "palace_guard", "jester", "chaplain", "herald",
+                                         "kennel_hound", "king"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace

@@ -63,7 +63,7 @@ TEST(HubPeopleTest, TheGravekeeperGreetsOnceAndThenFollowsTheDeaths) {
     EXPECT_THAT(hub.Said(), testing::StartsWith("gravekeeper_small_"));
 }
 
-void TellTheVaccineStory(const GameSetup& setup, std::string_view sample) {
+void TellTheVaccineStory(const GameSetup& setup) {
     Visit hub(setup);
     hub.WalkUpTo("doctor_body");
     hub.Listen();
@@ -75,8 +75,19 @@ void TellTheVaccineStory(const GameSetup& setup, std::string_view sample) {
     hub.Listen();
     EXPECT_EQ(Preferences::GetInt(SaveKeys::talkedAboutVaccine), 1);
 
+    // He counts each great one's blood once, from any four places it came.
     const UnlockableSO& vaccine = hub.Find<UnlockableSO>("vaccine");
-    Preferences::SetInt(sample, 1);
+    int counted = 0;
+    for (const char* sample : {"lamentoSample", "follaSample", "faticaSample", "tesk10Sample"}) {
+        Preferences::SetInt(sample, 1);
+        hub.Listen();
+        EXPECT_EQ(Preferences::GetInt("doctor_bloodCount"), ++counted) << sample;
+        EXPECT_EQ(Preferences::GetInt(SaveKeys::theVaccineGot), 0);
+        if (counted == 1) {
+            hub.Listen();
+            EXPECT_EQ(Preferences::GetInt("doctor_bloodCount"), 1) << "the same blood twice";
+        }
+    }
     hub.Listen();
     EXPECT_EQ(Preferences::GetInt(SaveKeys::theVaccineGot), 1);
     EXPECT_TRUE(hub.Object("doctor_body").IsActive()) << "he goes in the dark";
@@ -89,17 +100,13 @@ void TellTheVaccineStory(const GameSetup& setup, std::string_view sample) {
     EXPECT_TRUE(PlagueMutationAlert::instance->anim->IsEnabled());
 }
 
-// Either of the beach's bosses will do.
 TEST(HubPeopleTest, TheVaccineStoryRunsFromTheQuestionToTheDoctorsLastScene) {
-    for (const std::string_view sample : {"lamentoSample", "carcassaSample"}) {
-        SCOPED_TRACE(sample);
-        const TempFolder folder;
-        const GameSetup setup{.preferences = {{"doctor_met", 1}, {SaveKeys::deathCounter, 2}},
-                              .options = {.preferencesFile = folder.path / "save"}};
-        TellTheVaccineStory(setup, sample);
-        const Visit nextLaunch({.options = setup.options});
-        EXPECT_FALSE(nextLaunch.Object("doctor_body").IsActive()) << "he stays gone";
-    }
+    const TempFolder folder;
+    const GameSetup setup{.preferences = {{"doctor_met", 1}, {SaveKeys::deathCounter, 2}},
+                          .options = {.preferencesFile = folder.path / "save"}};
+    TellTheVaccineStory(setup);
+    const Visit nextLaunch({.options = setup.options});
+    EXPECT_FALSE(nextLaunch.Object("doctor_body").IsActive()) << "he stays gone";
 }
 
 }  // namespace
