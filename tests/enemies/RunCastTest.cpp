@@ -5,6 +5,7 @@
 #include "core/Stats.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/LevelSO.h"
+#include "interface/Dialogues/DialogueSystem.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "items/upgrades/MutationHandler.h"
 #include "support/Yard.h"
@@ -89,11 +90,13 @@ TEST(RunCast, EachBossLetsItsWaveEnd) {
         };
         if (boss->Root().Get<Enemy>()->reference->talkingObject) {
             EXPECT_FALSE(game.RunUntil(killEveryone, 10)) << "the wave is over before its last words";
-            for (const Ref<SceneObject>& speaker : std::vector(director.lastWords)) {
-                if (speaker) Destroy(*speaker);
-            }
         }
-        EXPECT_TRUE(game.RunUntil(killEveryone, 60));
+        // Each word heard out, so that whatever the words bring on comes, and falls in its turn.
+        const auto hearEveryoneOut = [&] {
+            if (DialogueSystem::IsPlaying()) DialogueSystem::instance->EndDialogue();
+            return killEveryone();
+        };
+        EXPECT_TRUE(game.RunUntil(hearEveryoneOut, 90));
         EXPECT_THAT(game.log.warnings, testing::Each(Not(HasSubstr("Failsafe"))));
     }
 }
