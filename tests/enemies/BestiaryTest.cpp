@@ -84,9 +84,9 @@ TEST_P(Bestiary, AttacksHurtsAndDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
-                         testing::Values("weeper", "gull", "skullcrab", "bloat", "drifter", "mudskip", "court_rat",
-                                         "palace_guard", "jester", "chaplain", "herald", "kennel_hound", "king",
-                                         "lamento"),
+                         testing::Values("weeper", "gull", "skullcrab", "bloat", "drifter", "mudskip",
+                                         "court_rat", "palace_guard", "jester", "chaplain", "herald",
+                                         "kennel_hound", "king", "lamento"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
