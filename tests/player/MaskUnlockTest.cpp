@@ -152,16 +152,16 @@ TEST(MaskUnlockTest, KillingTheKingEarnsHisMask) {
     const UnlockableSO& lock = *game.Find<PlayerSO>("king").needsToUnlock;
     Enemy& king = game.SpawnEnemy("king", Player::instance->Position() + Vec2{5, 3});
     // A boss takes only so much in one blow, so he is worn down a little on every frame.
-    const auto wearDown = [&king] {
+    const LifeRef<Enemy> life = &king;
+    const auto wearDown = [&life] {
         Player::instance->hp = Player::instance->hpMax;
-        if (!king.dead) king.hitReceiver->ApplyHit(king.hpMax / 50, false);
+        if (life && !life->dead) life->hitReceiver->ApplyHit(life->hpMax / 50, false);
     };
     ASSERT_TRUE(game.RunUntil([&] { return !king.untargettable; }));
 
     ASSERT_TRUE(game.RunUntil([&] { return wearDown(), king.inSecondPhase; }));
     EXPECT_FALSE(lock.IsUnlocked());
 
-    const LifeRef<Enemy> life = &king;
     ASSERT_TRUE(game.RunUntil([&] { return wearDown(), king.state == Enemy::State::Dying; }));
     EXPECT_FALSE(lock.IsUnlocked());  // while he is still dying
     ASSERT_TRUE(game.RunUntil([&] { return wearDown(), !life; }));
