@@ -43,10 +43,12 @@ records:
   after: {type: EnemySO, hp: 5, regen: 0, canMove: false, showBossBar: true}
   twin: {extends: before, secondPhase: OtherBossDied}
   last_words: {extends: before, talkingObject: speaker}
+  spoken: {type: EnemySO, hp: 5, regen: 0, canMove: false, showBossBar: true, talkingObject: speaker}
 templates:
   twin: {extends: flying_enemy, Enemy: {reference: twin}, BossTriggers: {checkOtherBoss: true}}
   unturned: {extends: flying_enemy, Enemy: {reference: before}}
   last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  spoken: {extends: flying_enemy, Enemy: {reference: spoken}}
   speaker: {DialogueTrigger: {}}
   entrance: {TrueFinalBossSpawner: {animator: shadow}, children: {shadow: {active: false}}}
   plain: {extends: plague_capsule}
@@ -275,33 +277,37 @@ TEST(WaveHandler, EndsTheBossWaveHoweverItsBossesDie) {
     }
 }
 
+// Whether the boss filled the meter as it died (`spoken`) or not.
 TEST(WaveHandler, HoldsTheBossWaveForTheLastWordsAndTheBossTheyBringOn) {
-    WaveGame game;
-    game.level.bosses = game.List("last_words");
-    game.director.levels.resize(2);
-    const SceneObject& entrance = game.Spawn("entrance");
-    game.EnterWave({.level = 1, .wave = bossWave});
-    game.AwaitEnemies(1);
-    game.KillAll();
-    auto* speaker = FindFirst<DialogueTrigger>();
-    ASSERT_NE(speaker, nullptr);
-    game.RunSeconds(15);
-    EXPECT_FALSE(MutationHandler::instance->choosing);
+    for (const char* boss : {"last_words", "spoken"}) {
+        WaveGame game;
+        game.level.bosses = game.List(boss);
+        game.director.levels.resize(2);
+        const SceneObject& entrance = game.Spawn("entrance");
+        game.EnterWave({.level = 1, .wave = bossWave});
+        game.AwaitEnemies(1);
+        game.KillAll();
+        auto* speaker = FindFirst<DialogueTrigger>();
+        ASSERT_NE(speaker, nullptr);
+        game.RunSeconds(15);
+        EXPECT_FALSE(MutationHandler::instance->choosing) << boss;
 
-    GameManager::instance->dialogueStarted = true;
-    DialogueSystem::instance->currentTrigger = speaker;
-    ASSERT_TRUE(RunDialogueAction("SpawnPlague"));
-    game.RunSeconds(1);
-    GameManager::instance->dialogueStarted = false;
-    EXPECT_TRUE(entrance.Find("shadow")->IsActive());
-    game.RunSeconds(10);
-    EXPECT_FALSE(MutationHandler::instance->choosing) << "the entrance has yet to bring its boss";
+        GameManager::instance->dialogueStarted = true;
+        DialogueSystem::instance->currentTrigger = speaker;
+        ASSERT_TRUE(RunDialogueAction("SpawnPlague"));
+        game.RunSeconds(1);
+        GameManager::instance->dialogueStarted = false;
+        EXPECT_TRUE(entrance.Find("shadow")->IsActive());
+        game.RunSeconds(10);
+        EXPECT_FALSE(MutationHandler::instance->choosing)
+            << boss << ": the entrance has yet to bring its boss";
 
-    game.SpawnEnemy("unturned", Player::instance->Position() + Vec2{3, 1});
-    game.RunSeconds(5);
-    EXPECT_FALSE(MutationHandler::instance->choosing);
-    game.KillAll();
-    EXPECT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, 20));
+        game.SpawnEnemy("unturned", Player::instance->Position() + Vec2{3, 1});
+        game.RunSeconds(5);
+        EXPECT_FALSE(MutationHandler::instance->choosing) << boss;
+        game.KillAll();
+        EXPECT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, 20)) << boss;
+    }
 }
 
 TEST(WaveHandler, SendsLargerBatchesOnAGemRouteAndHalfAsManyOnAnEnemiesRoute) {

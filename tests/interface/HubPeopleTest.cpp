@@ -75,8 +75,19 @@ void TellTheVaccineStory(const GameSetup& setup) {
     hub.Listen();
     EXPECT_EQ(Preferences::GetInt(SaveKeys::talkedAboutVaccine), 1);
 
+    // He counts each great one's blood once, from any four places it came.
     const UnlockableSO& vaccine = hub.Find<UnlockableSO>("vaccine");
-    Preferences::SetInt("lamentoSample", 1);
+    int counted = 0;
+    for (const char* sample : {"lamentoSample", "follaSample", "faticaSample", "tesk10Sample"}) {
+        Preferences::SetInt(sample, 1);
+        hub.Listen();
+        EXPECT_EQ(Preferences::GetInt("doctor_bloodCount"), ++counted) << sample;
+        EXPECT_EQ(Preferences::GetInt(SaveKeys::theVaccineGot), 0);
+        if (counted == 1) {
+            hub.Listen();
+            EXPECT_EQ(Preferences::GetInt("doctor_bloodCount"), 1) << "the same blood twice";
+        }
+    }
     hub.Listen();
     EXPECT_EQ(Preferences::GetInt(SaveKeys::theVaccineGot), 1);
     EXPECT_TRUE(hub.Object("doctor_body").IsActive()) << "he goes in the dark";

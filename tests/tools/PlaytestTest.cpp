@@ -72,6 +72,33 @@ TEST(Bot, FightsInTheMaskItIsGivenEvenOneThatTheLoadoutDoesNotOffer) {
     }
 }
 
+// The two ways a whole run ends. Without the vaccine the King waits at the end; with it the Doctor stands at
+// his door, and the bot's first answer takes the road through him to the plague, which gives back the face.
+TEST(Bot, PlaysTheWholeRunToTheKingOrThroughTheDoctorToThePlague) {
+    struct Case {
+        int vaccine;
+        const char* outcome;
+    };
+    for (const Case& road : {Case{0, "king"}, Case{1, "plague"}}) {
+        const LogWatch log;
+        Playthrough game(GameContent(),
+                         {.preferences = {{std::string(SaveKeys::playedTutorial), 1},
+                                          {std::string(SaveKeys::theVaccineGot), road.vaccine}},
+                          .invulnerable = true});
+        // Until every level of the run is in, the run comes round again instead of reaching the King.
+        const bool reachesTheKing = WaveHandler::instance->levels.size() > WaveHandler::kingsLevel;
+        const std::string outcome = road.vaccine == 0 && !reachesTheKing ? "cleared" : road.outcome;
+        EXPECT_EQ(game.Play({}).outcome, outcome) << road.outcome;
+        if (road.vaccine == 1) {
+            EXPECT_EQ(Preferences::GetInt(SaveKeys::plagueKills), 1);
+            EXPECT_EQ(Preferences::GetInt("originalMask"), 1)
+                << "the plague's last words give the ORIGINAL mask";
+        } else {
+            EXPECT_EQ(Preferences::GetInt("originalMask"), 0);
+        }
+    }
+}
+
 TEST(Bot, ReportsARunThatGetsNowhere) {
     Playthrough game(GameContent(), {});
     game.EnterQuietArena();

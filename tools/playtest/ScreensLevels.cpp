@@ -1,10 +1,15 @@
 #include "core/GameManager.h"
+#include "core/presentation/CrossFaderHelper.h"
 #include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
+#include "enemies/FinalBossFightTriggers.h"
+#include "enemies/TrueFinalBossSpawner.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "interface/SaveKeys.h"
 #include "player/Player.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
@@ -60,6 +65,57 @@ void PhotographBoss(const Studio& studio, int level, const Template& boss) {
     shoot.Take("boss_" + boss.name);
 }
 
+/// Brings the boss that stands in the arena to half health, so that it changes.
+void Halve(PhotoShoot& shoot) {
+    for (Enemy& enemy : FindAll<Enemy>()) {
+        if (enemy.IsBoss()) enemy.hp = 0.45f * enemy.hpMax;
+    }
+    shoot.RunSeconds(1.5f);
+}
+
+/// The King's seat for a player with the vaccine: the Doctor at the gate, his fight in both phases, the
+/// plague's entrance and both its forms, and the wipes that end the world and the stillness after them.
+void PhotographFinalRoad(const Studio& studio, int kingsSeat) {
+    PhotoShoot shoot(studio);
+    Preferences::SetInt(SaveKeys::theVaccineGot, 1);
+    shoot.EnterWave({.level = kingsSeat});
+    shoot.RunSeconds(2.5f);
+    shoot.Take("final_gate");
+    FinalBossFightTriggers::instance->TransformToFade();
+    shoot.RunSeconds(0.9f);
+    shoot.Take("final_gate_turning");
+
+    FightUntilBusy(shoot, 10, 6);
+    shoot.Take("boss_final");
+    Halve(shoot);
+    FightUntilBusy(shoot, 6, 6);
+    shoot.Take("boss_final_second_phase");
+    for (Enemy& enemy : FindAll<Enemy>()) {
+        if (enemy.IsBoss()) enemy.Die(false);
+    }
+    // Its last words are pictured with the dialogues; here the entrance follows at once.
+    for (const Ref<SceneObject>& speaker : WaveHandler::instance->lastWords) {
+        if (speaker) Destroy(*speaker);
+    }
+    shoot.RunSeconds(0.1f);
+    GameManager::instance->dialogueStarted = false;  // which the speaker closed as it came
+
+    TrueFinalBossSpawner::instance->CallAnimation();
+    shoot.RunSeconds(3.6f);
+    shoot.Take("true_final_entrance");
+    FightUntilBusy(shoot, 6, 10);
+    shoot.Take("boss_true_final");
+    Halve(shoot);
+    FightUntilBusy(shoot, 6, 10);
+    shoot.Take("boss_true_final_second_form");
+
+    CrossFaderHelper::instance->CallFaderAnimator(0, Player::instance->Position(), 3, true);
+    shoot.RunSeconds(0.4f);
+    shoot.Take("final_wipe");
+    shoot.RunSeconds(9);
+    shoot.Take("final_paralysis");
+}
+
 }  // namespace
 
 void PhotographLevels(const Studio& studio) {
@@ -74,4 +130,5 @@ void PhotographLevels(const Studio& studio) {
     for (int level = 0; level < std::ssize(levels); ++level) {
         for (const Template* boss : levels[level]->bosses) PhotographBoss(studio, level, *boss);
     }
+    PhotographFinalRoad(studio, static_cast<int>(levels.size()) - 1);
 }

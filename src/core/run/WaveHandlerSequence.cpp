@@ -187,11 +187,13 @@ Vec2 WaveHandler::InOpenAir(Vec2 point) const {
     return cells.CentreOf(*open);
 }
 
+// A boss that fills the meter as it dies ends the batches at once, so its last words, and whatever they bring
+// on, are waited for here too.
 Sequence WaveHandler::AwaitBosses() {
     while (IsBossWave() && currentEnemies > 0) co_await Seconds(0.08f);
     co_await Seconds(1);
-    while (IsBossAlive()) {
-        Log::Info("Boss ancora vivo: la nuova wave non partirà.");
+    while (IsBossAlive() || (IsBossWave() && spawnedBoss && !IsBossFightOver())) {
+        if (IsBossAlive()) Log::Info("Boss ancora vivo: la nuova wave non partirà.");
         co_await Seconds(0.5f);
     }
 }

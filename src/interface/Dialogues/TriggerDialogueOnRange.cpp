@@ -63,7 +63,15 @@ void TriggerDialogueOnRange::OnTriggerBegin(Collider& other) {
 }
 
 void TriggerDialogueOnRange::OnTriggerEnd(Collider& other) {
-    if (!IsPlayer(other)) return;
+    if (IsPlayer(other)) Disarm();
+}
+
+// A zone that goes away with the player inside, as the gate at the King's seat does once answered, is left.
+void TriggerDialogueOnRange::OnDisable() {
+    if (onDialogueTrigger && GameManager::instance) Disarm();
+}
+
+void TriggerDialogueOnRange::Disarm() {
     onDialogueTrigger = false;
     GameManager::instance->canTalk = false;
     Highlight(false);

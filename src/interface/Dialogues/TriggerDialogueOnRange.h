@@ -35,6 +35,8 @@ private:
     void OnFrame() override;
     void OnTriggerBegin(Collider& other) override;
     void OnTriggerEnd(Collider& other) override;
+    void OnDisable() override;
+    void Disarm();
 
     bool MayArm() const;
     bool IsPlayerHiddenFromIt() const;

@@ -6,6 +6,7 @@
 #include "core/route/MapHandler.h"
 #include "core/run/GoToWaves.h"
 #include "core/run/WaveHandler.h"
+#include "enemies/FinalBossFightTriggers.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -74,7 +75,7 @@ void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
                               &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
-                              &Bot::LeaveHub, &Bot::MeetStranger, &Bot::Fight}) {
+                              &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -169,6 +170,20 @@ bool Bot::MeetStranger() {
     if (!stranger || !stranger->IsActive() || !director.thisStage || !CanSteer()) return false;
     if (GameManager::instance->canTalk) hands.Tap(GameAction::Interact);
     footwork.Pursue(CostsOfMeetingStranger, *director.thisStage, hands);
+    return true;
+}
+
+/// The gate at the King's seat holds back every batch until someone answers it, and the bot answers it as it
+/// answers everyone: with the first answer, which is the road to the final boss.
+bool Bot::AnswerGate() {
+    const FinalBossFightTriggers* gate = FinalBossFightTriggers::instance.Get();
+    const WaveHandler& director = *WaveHandler::instance;
+    if (!gate || !gate->Object().IsActive() || !director.stopFromSpawningBoss || !director.thisStage ||
+        !CanSteer())
+        return false;
+    if (GameManager::instance->canTalk && !GameManager::instance->dialogueStarted)
+        hands.Tap(GameAction::Interact);
+    footwork.Pursue(CostsOfMeetingGate, *director.thisStage, hands);
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
     bool ChooseLoadout();
     bool LeaveHub();
     bool MeetStranger();
+    bool AnswerGate();
     bool Fight();
 
     void UseChargedShot();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Stats.h"
+#include "enemies/FinalBossFightTriggers.h"
 #include "engine/physics/Collider.h"
 #include "interface/Dialogues/DialogueData.h"
 #include "interface/encounters/NPCEncounter.h"
@@ -32,4 +33,8 @@ bool IsPactWorthStriking(const DialogueData& offer) {
 /// Anywhere in its zone will do, and its middle may be out of reach.
 std::vector<float> CostsOfMeetingStranger(std::span<const Vec2> footholds) {
     return CostsOfReaching(footholds, NPCEncounter::instance->currentNPC->Get<Collider>()->Bounds());
+}
+
+std::vector<float> CostsOfMeetingGate(std::span<const Vec2> footholds) {
+    return CostsOfReaching(footholds, FinalBossFightTriggers::instance->Get<Collider>()->Bounds());
 }

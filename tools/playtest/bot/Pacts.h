@@ -13,3 +13,5 @@ bool IsPactWorthStriking(const DialogueData& offer);
 
 /// The way to a stranger who waits to be spoken to.
 std::vector<float> CostsOfMeetingStranger(std::span<const Vec2> footholds);
+/// Anywhere in the zone of the gate before the last boss.
+std::vector<float> CostsOfMeetingGate(std::span<const Vec2> footholds);
