@@ -504,16 +504,23 @@ TEST(DialogueTest, SomeoneWithNothingToSayLetsTheWorldGoOn) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
 }
 
+// Walking out, or the zone going away with the player in it, as an answered gate does.
 TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
-    TalkingHub hub;
-    EXPECT_TRUE(hub.gate.canTalk);
-    EXPECT_TRUE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
-    Player::instance->PlaceAt(Player::instance->Position() + Vec2{3, 0});
-    hub.RunFrames(2);
-    EXPECT_FALSE(hub.gate.canTalk);
-    EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
-    hub.Talk();
-    EXPECT_FALSE(hub.system.isDialoguePlaying);
+    for (const bool zoneGoes : {false, true}) {
+        TalkingHub hub;
+        EXPECT_TRUE(hub.gate.canTalk);
+        EXPECT_TRUE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
+        if (zoneGoes) {
+            hub.speaker->Object().SetActive(false);
+        } else {
+            Player::instance->PlaceAt(Player::instance->Position() + Vec2{3, 0});
+        }
+        hub.RunFrames(2);
+        EXPECT_FALSE(hub.gate.canTalk) << zoneGoes;
+        EXPECT_FALSE(hub.speaker->Get<TriggerDialogueOnRange>()->onDialogueTrigger);
+        hub.Talk();
+        EXPECT_FALSE(hub.system.isDialoguePlaying);
+    }
 }
 
 TEST(DialogueTest, PayingOutGemsTakesTheSpeakerAway) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "items/pickups/GemHandler.h"
+#include "player/Player.h"
 #include "playtest/bot/Loot.h"
 #include "weapons/gun/Weapon.h"
 
@@ -19,18 +20,25 @@ constexpr float costPerUnitOutOfRange = 0.3f;
 constexpr float costPerUnitTooClose = 0.8f;
 constexpr float comfortableDistance = 3;
 constexpr float usedShareOfRange = 0.9f;
+constexpr float hereRadius = 0.5f;      // the foothold that the player stands on
 constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
 constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
 float CostOfAim(Vec2 place) {
-    const float range = Weapon::instance->Range() * usedShareOfRange;
+    const Weapon& gun = *Weapon::instance;
+    const float range = gun.Range() * usedShareOfRange;
+    // Where it stands, the gun itself says what it sees: from the hand, under a low ledge, that may be less
+    // than a line from the body would.
+    const bool isHere = Distance(place, Player::instance->Position()) < hereRadius;
     float best = std::numeric_limits<float>::infinity();
     float crowding = 0;
     for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
         if (!enemy || enemy->state == Enemy::State::Dying) continue;
         const Vec2 towards = enemy->Position() - place;
         const float distance = towards.Length();
-        const bool hasShot = distance < range && !Physics::Raycast(place, towards, distance, Layers::ground);
+        const bool isSeen = isHere ? gun.nearestEnemy.Get() == &enemy->Object()
+                                   : !Physics::Raycast(place, towards, distance, Layers::ground);
+        const bool hasShot = distance < range && isSeen;
         best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
         crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
     }
