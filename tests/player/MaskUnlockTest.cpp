@@ -1,12 +1,15 @@
 #include "core/GameManager.h"
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
+#include "enemies/Enemy.h"
 #include "interface/SaveKeys.h"
 #include "items/drops/DropBehaviour.h"
 #include "items/drops/DropChestBehaviour.h"
 #include "items/shop/ItemSelection.h"
 #include "player/MaskedFight.h"
+#include "support/TestGame.h"
 #include "weapons/damage/HitReceiver.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -139,6 +142,30 @@ TEST(MaskUnlockTest, EachFeatUnlocksItsOwnMaskAndNoSooner) {
             EXPECT_EQ(lock->IsUnlocked(), isEarned);
         }
     }
+}
+
+/// The mask falls from the King himself, by his own death scene, and not from hurting him or from his rising.
+TEST(MaskUnlockTest, KillingTheKingEarnsHisMask) {
+    TestGame game;
+    game.EnterQuietArena();
+    Weapon::instance->SetEnabled(false);
+    const UnlockableSO& lock = *game.Find<PlayerSO>("king").needsToUnlock;
+    Enemy& king = game.SpawnEnemy("king", Player::instance->Position() + Vec2{5, 3});
+    // A boss takes only so much in one blow, so he is worn down a little on every frame.
+    const LifeRef<Enemy> life = &king;
+    const auto wearDown = [&life] {
+        Player::instance->hp = Player::instance->hpMax;
+        if (life && !life->dead) life->hitReceiver->ApplyHit(life->hpMax / 50, false);
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return !king.untargettable; }));
+
+    ASSERT_TRUE(game.RunUntil([&] { return wearDown(), king.inSecondPhase; }));
+    EXPECT_FALSE(lock.IsUnlocked());
+
+    ASSERT_TRUE(game.RunUntil([&] { return wearDown(), king.state == Enemy::State::Dying; }));
+    EXPECT_FALSE(lock.IsUnlocked());  // while he is still dying
+    ASSERT_TRUE(game.RunUntil([&] { return wearDown(), !life; }));
+    EXPECT_TRUE(lock.IsUnlocked());
 }
 
 }  // namespace
