@@ -74,9 +74,10 @@ TEST_P(Bestiary, AttacksHurtsAndDies) {
 
     Weapon::instance->SetEnabled(true);
     const LifeRef<Enemy> life = &enemy;
+    // Together with whatever crawls out of it.
     const auto isGone = [&] {
         Player::instance->hp = Player::instance->hpMax;
-        return !life;
+        return !life && WaveHandler::instance->enemies.empty();
     };
     EXPECT_TRUE(game.RunUntil(isGone, 90));
     EXPECT_TRUE(WaveHandler::instance->enemies.empty());
@@ -86,6 +87,11 @@ TEST_P(Bestiary, AttacksHurtsAndDies) {
 INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
                          testing::Values("weeper", "gull", "skullcrab", "bloat", "drifter", "mudskip",
                                          "lamento"),
+                         [](const auto& info) { return std::string(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(BlackFens, Bestiary,
+                         testing::Values("fen_eel", "bog_toad", "toadlet", "fen_censer", "fen_keeper",
+                                         "toller", "gibbet"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
