@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
 
 INSTANTIATE_TEST_SUITE_P(BlackFens, Bestiary,
                          testing::Values("fen_eel", "bog_toad", "toadlet", "fen_censer", "fen_keeper",
-                                         "toller", "gibbet"),
+                                         "toller", "gibbet", "straggler", "miasma", "folla"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
