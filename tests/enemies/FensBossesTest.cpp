@@ -1,36 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/run/WaveHandler.h"
-#include "enemies/Enemy.h"
-#include "engine/animation/Animator.h"
-#include "player/Player.h"
-#include "support/TestGame.h"
-#include "weapons/gun/Weapon.h"
+#include "support/Yard.h"
 
 namespace {
 
-/// A closed yard, with the player held still in it.
-constexpr std::string_view yard = R"(
-templates:
-  yard:
-    children:
-      floor: {tag: Ground, layer: Ground, position: [0, -1], BoxCollider: {size: [30, 1]}}
-      roof: {tag: Ground, layer: Ground, position: [0, 9], BoxCollider: {size: [30, 1]}}
-      left: {tag: Ground, layer: Ground, position: [-10, 4], BoxCollider: {size: [1, 10]}}
-      right: {tag: Ground, layer: Ground, position: [10, 4], BoxCollider: {size: [1, 10]}}
-)";
-
 struct Fight {
-    TestGame game{{.yaml = yard}};
-    Enemy* boss = nullptr;
+    YardGame game;
+    Enemy* boss;
 
-    explicit Fight(const char* name) {
-        game.EnterQuietArena();
-        WaveHandler::instance->thisStage->SetActive(false);
-        game.Spawn("yard", Player::instance->Position());
-        Weapon::instance->SetEnabled(false);
-        boss = &game.SpawnEnemy(name, Player::instance->Position() + Vec2{6, 2});
-    }
+    explicit Fight(const char* name) : boss(&game.SpawnFoe(game.Find<Template>(name))) {}
 
     bool IsPlaying(std::string_view clip) const {
         const Clip* current = boss->anim->CurrentClip();

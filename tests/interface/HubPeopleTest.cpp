@@ -63,7 +63,7 @@ TEST(HubPeopleTest, TheGravekeeperGreetsOnceAndThenFollowsTheDeaths) {
     EXPECT_THAT(hub.Said(), testing::StartsWith("gravekeeper_small_"));
 }
 
-void TellTheVaccineStory(const GameSetup& setup) {
+void TellTheVaccineStory(const GameSetup& setup, std::string_view sample) {
     Visit hub(setup);
     hub.WalkUpTo("doctor_body");
     hub.Listen();
@@ -76,7 +76,7 @@ void TellTheVaccineStory(const GameSetup& setup) {
     EXPECT_EQ(Preferences::GetInt(SaveKeys::talkedAboutVaccine), 1);
 
     const UnlockableSO& vaccine = hub.Find<UnlockableSO>("vaccine");
-    Preferences::SetInt("lamentoSample", 1);
+    Preferences::SetInt(sample, 1);
     hub.Listen();
     EXPECT_EQ(Preferences::GetInt(SaveKeys::theVaccineGot), 1);
     EXPECT_TRUE(hub.Object("doctor_body").IsActive()) << "he goes in the dark";
@@ -89,13 +89,17 @@ void TellTheVaccineStory(const GameSetup& setup) {
     EXPECT_TRUE(PlagueMutationAlert::instance->anim->IsEnabled());
 }
 
+// Either of the beach's bosses will do.
 TEST(HubPeopleTest, TheVaccineStoryRunsFromTheQuestionToTheDoctorsLastScene) {
-    const TempFolder folder;
-    const GameSetup setup{.preferences = {{"doctor_met", 1}, {SaveKeys::deathCounter, 2}},
-                          .options = {.preferencesFile = folder.path / "save"}};
-    TellTheVaccineStory(setup);
-    const Visit nextLaunch({.options = setup.options});
-    EXPECT_FALSE(nextLaunch.Object("doctor_body").IsActive()) << "he stays gone";
+    for (const std::string_view sample : {"lamentoSample", "carcassaSample"}) {
+        SCOPED_TRACE(sample);
+        const TempFolder folder;
+        const GameSetup setup{.preferences = {{"doctor_met", 1}, {SaveKeys::deathCounter, 2}},
+                              .options = {.preferencesFile = folder.path / "save"}};
+        TellTheVaccineStory(setup, sample);
+        const Visit nextLaunch({.options = setup.options});
+        EXPECT_FALSE(nextLaunch.Object("doctor_body").IsActive()) << "he stays gone";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "core/run/LevelSO.h"
+#include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Template.h"
 #include "player/Player.h"
@@ -8,7 +11,8 @@
 
 namespace {
 
-constexpr Vec2 bossMark{2.5f, 2.8f};  // from the player
+constexpr Vec2 bossMark{2.5f, 2.8f};    // from the player
+constexpr Vec2 groundMark{4.5f, 0.5f};  // for a boss that walks
 
 /// An arena where the player holds fire and comes to no harm.
 void SetStage(PhotoShoot& shoot) {
@@ -33,13 +37,18 @@ void PhotographBestiary(const Studio& studio) {
 }
 
 void PhotographBoss(const Studio& studio, const std::string& kind) {
+    constexpr float patience = 60;  // seconds for the attack to come round
     PhotoShoot shoot(studio);
     SetStage(shoot);
-    Enemy& boss = Place(shoot, studio, kind, bossMark);
+    const bool walks = studio.content.Find<Template>(kind)->Root().Get<Enemy>()->reference->useGravity;
+    Enemy& boss = Place(shoot, studio, kind, walks ? groundMark : bossMark);
     const auto takeAttack = [&](const Clip* attack, const std::string& name) {
         const Vec2 mark = Player::instance->Position() + bossMark;
-        while (boss.anim->CurrentClip() != attack) {
-            boss.Object().SetPosition(mark);
+        for (float waited = 0; boss.anim->CurrentClip() != attack; waited += 0.1f) {
+            if (waited > patience) Log::Error("{} never played {}", kind, attack->name);
+            if (waited > patience) return;
+            // One that walks stays where it fell, or it would fall for ever.
+            if (!walks) boss.Object().SetPosition(mark);
             shoot.RunSeconds(0.1f);
         }
         shoot.RunSeconds(1.6f);
@@ -57,5 +66,12 @@ void PhotographBoss(const Studio& studio, const std::string& kind) {
 
 void PhotographEnemies(const Studio& studio) {
     PhotographBestiary(studio);
-    PhotographBoss(studio, "lamento");
+    std::vector<const LevelSO*> levels;
+    {
+        const PhotoShoot scout(studio);
+        levels = WaveHandler::instance->levels;
+    }
+    for (const LevelSO* level : levels) {
+        for (const Template* boss : level->bosses) PhotographBoss(studio, boss->name);
+    }
 }
