@@ -30,4 +30,9 @@ INSTANTIATE_TEST_SUITE_P(KingsSeat, Bestiary,
                                          "kennel_hound", "king"),
                          [](const auto& info) { return std::string(info.param); });
 
+INSTANTIATE_TEST_SUITE_P(BlackFens, Bestiary,
+                         testing::Values("fen_eel", "bog_toad", "toadlet", "fen_censer", "fen_keeper",
+                                         "toller", "gibbet", "straggler", "miasma", "folla"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace

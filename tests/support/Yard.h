@@ -86,9 +86,10 @@ struct Bout {
             player.PlaceAt(player.Position() + Vec2{across - std::copysign(reach, across), 0});
         Weapon::instance->SetEnabled(true);
         const LifeRef<Enemy> life = &enemy;
+        // Together with whatever crawls out of it.
         const auto isGone = [&] {
             Player::instance->hp = Player::instance->hpMax;
-            return !life;
+            return !life && WaveHandler::instance->enemies.empty();
         };
         EXPECT_TRUE(game.RunUntil(isGone, 90));
         EXPECT_TRUE(WaveHandler::instance->enemies.empty());
