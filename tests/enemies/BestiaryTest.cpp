@@ -88,4 +88,8 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
                                          "lamento"),
                          [](const auto& info) { return std::string(info.param); });
 
+INSTANTIATE_TEST_SUITE_P(HollowParish, Bestiary,
+                         testing::Values("sexton", "knell", "veiled", "chorister", "thurible", "doorwarden"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
