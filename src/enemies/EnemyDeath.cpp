@@ -7,6 +7,7 @@
 #include "core/run/DifficultyHandler.h"
 #include "core/run/WaveHandler.h"
 #include "core/unlocks/AchievementHandler.h"
+#include "enemies/BossTriggers.h"
 #include "enemies/Enemy.h"
 #include "enemies/ProceduralCorpse.h"
 #include "engine/base/Random.h"
@@ -132,6 +133,7 @@ void Enemy::Die(bool spawnGems) {
     if (reference->bloodSampleToDrop)
         GameManager::instance->Start(
             GameManager::instance->TryDropBlood(reference->bloodSampleToDrop, Position()));
+    if (auto* triggers = Get<BossTriggers>()) triggers->OnDeathTrigger();
     Remove();
 }
 
@@ -240,6 +242,7 @@ void Enemy::OnBossDeath() const {
     if (status.burned && ++Stats::instance->burningBossKilled >= burntBossesForDragon) {
         Unlock(AchievementHandler::instance->dragon);
     }
+    if (auto* triggers = Get<BossTriggers>(); triggers && triggers->killEnemies) triggers->KillEnemies();
 }
 
 void Enemy::AddKillProgress() const {

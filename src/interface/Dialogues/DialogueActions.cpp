@@ -6,6 +6,9 @@
 #include "core/presentation/CrossFaderHelper.h"
 #include "core/presentation/SimpleGlobalColor.h"
 #include "core/run/CoffinHandler.h"
+#include "core/run/WaveHandler.h"
+#include "enemies/FinalBossFightTriggers.h"
+#include "enemies/TrueFinalBossSpawner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "interface/Dialogues/DialogueSystem.h"
@@ -53,6 +56,13 @@ void GiveSample() {
     if (PlagueMutationAlert::sample) PlagueMutationAlert::sample->ShowAlert();
 }
 
+void SpawnPlague() {
+    GameManager::instance->PlayMusic(nullptr);
+    if (DialogueTrigger* trigger = CurrentTrigger()) trigger->SpawnGems();
+    WaveHandler::instance->waveTimer = 0;
+    if (TrueFinalBossSpawner::instance) TrueFinalBossSpawner::instance->CallAnimation();
+}
+
 void ShowPlagueAlert() {
     if (PlagueMutationAlert::instance) PlagueMutationAlert::instance->ShowAlert();
 }
@@ -67,6 +77,15 @@ constexpr DialogueAction actions[] = {
     {"GiveSample", GiveSample},
     {"ShowPlagueAlert", ShowPlagueAlert},
     {"KillTheDoctor", [] { DialogueSystem::instance->KillTheDoctor(); }},
+    {"SpawnPlague", SpawnPlague},
+    {"TriggerFinalBossFight",
+     [] {
+         if (FinalBossFightTriggers::instance) FinalBossFightTriggers::instance->TransformToFade();
+     }},
+    {"TriggerFinalBossFight_Disappear",
+     [] {
+         if (FinalBossFightTriggers::instance) FinalBossFightTriggers::instance->Close(false);
+     }},
     {"ReloadCoffin", [] { CoffinHandler::instance->DEBUG_ForceReset = true; }},
     {"Firstdialogue", DialoguesCallback::FirstSpeakWithGravekeeper},
     {"First death dialogue", DialoguesCallback::FirstDeatSpeakWithGravekeeper},
