@@ -167,6 +167,7 @@ void Enemy::PayReward(bool spawnGems) const {
     const float value = GemValue();
     if (reference->talkingObject) {
         SceneObject& speaker = Instantiate(*reference->talkingObject, graphic->Position());
+        if (IsBoss()) WaveHandler::instance->lastWords.emplace_back(&speaker);
         if (auto* trigger = speaker.GetInChildren<DialogueTrigger>())
             trigger->gemsToSpawn = static_cast<int>(value);
     } else if (spawnGems && reference->canSpawnGems && !isInfatuated) {

@@ -1,5 +1,7 @@
 #include "enemies/TrueFinalBossSpawner.h"
 
+#include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
 #include "engine/content/Schema.h"
 
 void TrueFinalBossSpawner::Describe(Schema<TrueFinalBossSpawner>& schema) {
@@ -8,4 +10,12 @@ void TrueFinalBossSpawner::Describe(Schema<TrueFinalBossSpawner>& schema) {
 
 void TrueFinalBossSpawner::CallAnimation() {
     if (animator) animator->SetActive(true);
+    bringing = true;
+}
+
+void TrueFinalBossSpawner::OnFrame() {
+    const auto& living = WaveHandler::instance->enemies;
+    if (bringing &&
+        std::ranges::any_of(living, [](const Ref<Enemy>& enemy) { return enemy && enemy->IsBoss(); }))
+        bringing = false;
 }

@@ -12,7 +12,12 @@ public:
     static void Describe(Schema<TrueFinalBossSpawner>& schema);
 
     void CallAnimation();
+    /// From the call until a boss stands in the arena, for as long as the entrance plays.
+    bool IsBringingBoss() const { return bringing && animator && animator->IsActive(); }
 
 private:
     void OnCreate() override { instance = this; }
+    void OnFrame() override;
+
+    bool bringing = false;
 };

@@ -13,7 +13,11 @@
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/navigation/NavigationGrid.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "interface/Dialogues/DialogueActions.h"
+#include "interface/Dialogues/DialogueSystem.h"
+#include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
@@ -34,7 +38,17 @@ constexpr int bossWave = WaveHandler::bossWave;
 
 // Enemies that stay where they are put, told apart by name.
 constexpr std::string_view dummies = R"(
+records:
+  before: {type: EnemySO, hp: 5, regen: 0, canMove: false, showBossBar: true, secondPhaseReference: after}
+  after: {type: EnemySO, hp: 5, regen: 0, canMove: false, showBossBar: true}
+  twin: {extends: before, secondPhase: OtherBossDied}
+  last_words: {extends: before, talkingObject: speaker}
 templates:
+  twin: {extends: flying_enemy, Enemy: {reference: twin}, BossTriggers: {checkOtherBoss: true}}
+  unturned: {extends: flying_enemy, Enemy: {reference: before}}
+  last_words: {extends: flying_enemy, Enemy: {reference: last_words}}
+  speaker: {DialogueTrigger: {}}
+  entrance: {TrueFinalBossSpawner: {animator: shadow}, children: {shadow: {active: false}}}
   plain: {extends: plague_capsule}
   small: {extends: plague_capsule}
   medium: {extends: plague_capsule}
@@ -241,6 +255,53 @@ TEST(WaveHandler, WaitsForTheBossAndItsCompanionAndThenOpensTheNextLevel) {
     EXPECT_EQ(Fader::instance->Cover(), 0);
     EXPECT_EQ(Fader::instance->levelName->text, game.director.currentStage->stageName);
     EXPECT_TRUE(Player::instance->isGrounded && Player::instance->graphic->IsActive());
+}
+
+// A boss whose record still has a second phase to come adds nothing to the meter when it dies.
+TEST(WaveHandler, EndsTheBossWaveHoweverItsBossesDie) {
+    struct Case {
+        const char* boss;
+        const char* companion;
+    };
+    for (const Case& fight : {Case{"twin", "twin"}, Case{"unturned", nullptr}, Case{"twin", "lamento"}}) {
+        WaveGame game;
+        game.level.bosses = game.List(fight.boss);
+        if (fight.companion) game.level.secondBoss = &game.Find<Template>(fight.companion);
+        game.director.levels.resize(2);
+        game.EnterWave({.level = 1, .wave = bossWave});
+        game.AwaitEnemies(fight.companion ? 2 : 1);
+        game.KillAll();  // in one frame
+        EXPECT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, 20)) << fight.boss;
+    }
+}
+
+TEST(WaveHandler, HoldsTheBossWaveForTheLastWordsAndTheBossTheyBringOn) {
+    WaveGame game;
+    game.level.bosses = game.List("last_words");
+    game.director.levels.resize(2);
+    const SceneObject& entrance = game.Spawn("entrance");
+    game.EnterWave({.level = 1, .wave = bossWave});
+    game.AwaitEnemies(1);
+    game.KillAll();
+    auto* speaker = FindFirst<DialogueTrigger>();
+    ASSERT_NE(speaker, nullptr);
+    game.RunSeconds(15);
+    EXPECT_FALSE(MutationHandler::instance->choosing);
+
+    GameManager::instance->dialogueStarted = true;
+    DialogueSystem::instance->currentTrigger = speaker;
+    ASSERT_TRUE(RunDialogueAction("SpawnPlague"));
+    game.RunSeconds(1);
+    GameManager::instance->dialogueStarted = false;
+    EXPECT_TRUE(entrance.Find("shadow")->IsActive());
+    game.RunSeconds(10);
+    EXPECT_FALSE(MutationHandler::instance->choosing) << "the entrance has yet to bring its boss";
+
+    game.SpawnEnemy("unturned", Player::instance->Position() + Vec2{3, 1});
+    game.RunSeconds(5);
+    EXPECT_FALSE(MutationHandler::instance->choosing);
+    game.KillAll();
+    EXPECT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, 20));
 }
 
 TEST(WaveHandler, SendsLargerBatchesOnAGemRouteAndHalfAsManyOnAnEnemiesRoute) {

@@ -50,7 +50,8 @@ public:
     // The last boss
     const Template* finalBoss = nullptr;
     bool useFinalBoss = false;
-    bool stopFromSpawningBoss = false;  // batches wait while it is set
+    bool stopFromSpawningBoss = false;        // batches wait while it is set
+    std::vector<Ref<SceneObject>> lastWords;  // what dead bosses left to say, which the boss wave waits for
 
     // Ship mode: one endless wave that thickens
     bool isTheShipGameMode = false;
@@ -97,6 +98,8 @@ private:
     Vec2 InOpenAir(Vec2 point) const;
     Sequence AwaitBosses();
     bool IsBossAlive() const;
+    /// Its boss came and went, whatever it added to the meter, and the story brings no other.
+    bool IsBossFightOver();
     Sequence CleanUp();
     Sequence HandOff();
     Sequence AfterNormalWave();

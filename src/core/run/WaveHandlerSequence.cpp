@@ -16,6 +16,7 @@
 #include "core/run/Waits.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
+#include "enemies/TrueFinalBossSpawner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavigationGrid.h"
@@ -148,7 +149,7 @@ void WaveHandler::SetUpWave() {
 
 /// The meter is read before a batch, so one more follows the batch during which it fills.
 Sequence WaveHandler::RunBatches() {
-    for (bool isBelowQuota = waveTimer < Level().waveTime; isBelowQuota;) {
+    for (bool isBelowQuota = waveTimer < Level().waveTime; isBelowQuota && !IsBossFightOver();) {
         co_await AwaitLivingPlayer();
         if (stopFromSpawningBoss) co_await Seconds(2);
         isBelowQuota = waveTimer < Level().waveTime;
@@ -197,6 +198,16 @@ Sequence WaveHandler::AwaitBosses() {
 
 bool WaveHandler::IsBossAlive() const {
     return std::ranges::any_of(enemies, [](const Ref<Enemy>& enemy) { return enemy && enemy->IsBoss(); });
+}
+
+// A boss killed before its second record took over, or in the same frame as its twin, fills no meter. So the
+// wave ends once no boss is left, unless a boss's last words are still to be heard or bring on another.
+bool WaveHandler::IsBossFightOver() {
+    if (!IsBossWave() || !spawnedBoss || IsBossAlive()) return false;
+    std::erase_if(lastWords, [](const Ref<SceneObject>& speaker) { return !speaker; });
+    const TrueFinalBossSpawner* entrance = TrueFinalBossSpawner::instance.Get();
+    return lastWords.empty() && !GameManager::instance->dialogueStarted &&
+           !(entrance && entrance->IsBringingBoss());
 }
 
 Sequence WaveHandler::CleanUp() {
@@ -279,6 +290,7 @@ Sequence WaveHandler::CloseWave() {
     kills = 0;
     currentEnemies = 0;
     waveTimer = 0;
+    lastWords.clear();
     co_await AwaitDialogueEnd(Seconds(2));
     Advance();
     PrepareNextWave();
