@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, Bestiary,
                          [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(HollowParish, Bestiary,
-                         testing::Values("sexton", "knell", "veiled", "chorister", "thurible", "doorwarden"),
+                         testing::Values("sexton", "knell", "veiled", "chorister", "thurible", "doorwarden",
+                                         "rimpianto", "fatica"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
