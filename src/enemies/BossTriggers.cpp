@@ -131,6 +131,8 @@ void BossTriggers::ForceSpecialAttack() {
     const Clip* special = enem->reference->specialAttack;
     if (!special) return;
     enem->Enter(State::Special);
+    // A boss that is already dying goes on dying: its death clip is what ends it.
+    if (enem->state != State::Special) return;
     if (enem->anim) enem->anim->Play(*special);
     enem->mustUseSpecialAbility = true;
 }

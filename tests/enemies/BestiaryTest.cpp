@@ -35,4 +35,9 @@ INSTANTIATE_TEST_SUITE_P(BlackFens, Bestiary,
                                          "toller", "gibbet", "straggler", "miasma", "folla"),
                          [](const auto& info) { return std::string(info.param); });
 
+INSTANTIATE_TEST_SUITE_P(HollowParish, Bestiary,
+                         testing::Values("sexton", "knell", "veiled", "chorister", "thurible", "doorwarden",
+                                         "rimpianto", "fatica"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
