@@ -8,6 +8,7 @@
 #include "core/Stats.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/content/Content.h"
 #include "engine/preferences/Preferences.h"
@@ -46,6 +47,18 @@ uint64_t HashOfState() {
     }
     mix(Random::Next());
     return hash;
+}
+
+/// Says where everyone stands when a run gets nowhere, which is most of what it takes to see why.
+void ReportStall() {
+    const Player& player = *Player::instance;
+    Log::Warning("Stalled with the player at ({:.1f}, {:.1f}) and {} enemies left.", player.Position().x,
+                 player.Position().y, WaveHandler::instance->enemies.size());
+    for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
+        if (!enemy) continue;
+        Log::Warning("  {} at ({:.1f}, {:.1f}), {} hp, state {}", enemy->Object().name, enemy->Position().x,
+                     enemy->Position().y, enemy->hp, static_cast<int>(enemy->state));
+    }
 }
 
 RunResult ResultNow(std::string_view outcome) {
@@ -129,7 +142,10 @@ RunResult Playthrough::Play(RunLength length) {
             hasEnded = false;
         }
         progress.Watch();
-        if (progress.HasStalled()) return ResultNow("stalled");
+        if (progress.HasStalled()) {
+            ReportStall();
+            return ResultNow("stalled");
+        }
         if (progress.BossesBeaten() >= MostBosses(length.levels)) return ResultNow("cleared");
         bot.Act();
         RunFrame();
