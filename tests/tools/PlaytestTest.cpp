@@ -85,10 +85,7 @@ TEST(Bot, PlaysTheWholeRunToTheKingOrThroughTheDoctorToThePlague) {
                          {.preferences = {{std::string(SaveKeys::playedTutorial), 1},
                                           {std::string(SaveKeys::theVaccineGot), road.vaccine}},
                           .invulnerable = true});
-        // Until every level of the run is in, the run comes round again instead of reaching the King.
-        const bool reachesTheKing = WaveHandler::instance->levels.size() > WaveHandler::kingsLevel;
-        const std::string outcome = road.vaccine == 0 && !reachesTheKing ? "cleared" : road.outcome;
-        EXPECT_EQ(game.Play({}).outcome, outcome) << road.outcome;
+        EXPECT_EQ(game.Play({}).outcome, road.outcome);
         if (road.vaccine == 1) {
             EXPECT_EQ(Preferences::GetInt(SaveKeys::plagueKills), 1);
             EXPECT_EQ(Preferences::GetInt("originalMask"), 1)
