@@ -55,8 +55,11 @@ void PhotographBoss(const Studio& studio, const std::string& kind) {
         shoot.Take(name);
     };
     takeAttack(boss.reference->attacks.front(), kind);
-    boss.hp = boss.hpMax / 3;
-    takeAttack(boss.reference->attacks_secondPhase.front(), kind + "_second_phase");
+    // One whose record is swapped when its partner dies has no second list of its own.
+    if (!boss.reference->attacks_secondPhase.empty()) {
+        boss.hp = boss.hpMax / 3;
+        takeAttack(boss.reference->attacks_secondPhase.front(), kind + "_second_phase");
+    }
     boss.Enter(Enemy::State::Dying);
     shoot.RunSeconds(2);
     shoot.Take(kind + "_dying");
@@ -73,5 +76,6 @@ void PhotographEnemies(const Studio& studio) {
     }
     for (const LevelSO* level : levels) {
         for (const Template* boss : level->bosses) PhotographBoss(studio, boss->name);
+        if (level->secondBoss) PhotographBoss(studio, level->secondBoss->name);
     }
 }
