@@ -1,6 +1,8 @@
 #include "playtest/bot/Footwork.h"
 
+#include "core/terrain/BrickableBlock.h"
 #include "engine/physics/Body.h"
+#include "engine/scene/Scene.h"
 #include "player/Player.h"
 #include "playtest/bot/Hands.h"
 
@@ -26,8 +28,13 @@ constexpr float gemPull = 1;
 }  // namespace
 
 void Footwork::Pursue(Goal goal, SceneObject& place, Hands& hands) {
-    if (surveyed.Get() != &place) {
+    // A block that breaks opens the ground, and what the survey took for a wall may be where the player
+    // stands.
+    int blocks = 0;
+    for ([[maybe_unused]] const BrickableBlock& block : FindAll<BrickableBlock>()) ++blocks;
+    if (surveyed.Get() != &place || blocks != blocksSurveyed) {
         surveyed = &place;
+        blocksSurveyed = blocks;
         terrain.emplace(Legs::OfPlayer());
         framesUntilRethink = 0;
     }
@@ -52,6 +59,8 @@ void Footwork::Rethink(Goal goal) {
         move = candidate;
     };
     for (const int direction : {0, -1, 1}) consider({.laterDirection = direction});
+    // Every way that the survey found starts with one of these.
+    for (const Move& way : Terrain::Repertoire()) consider(way);
     for (int i = 0; i < movesImagined; ++i) consider(RandomMove());
 }
 

@@ -29,6 +29,7 @@ private:
     RandomGenerator random;
     Eyes eyes;
     Ref<SceneObject> surveyed;
+    int blocksSurveyed = 0;  // that still stood
     std::optional<Terrain> terrain;
     std::vector<float> costs;  // of standing on each foothold
     Move move;

@@ -55,19 +55,28 @@ void Terrain::FindFootholds() {
     }
 }
 
-void Terrain::FindWays(int from) {
-    constexpr int oneTile = 4;  // frames of running
-    constexpr int apex = 20;
-    for (const int direction : {-1, 1}) {
-        TryWay(from, {direction, oneTile, 0});
-        TryWay(from, {direction, 2 * oneTile, -direction});
-        for (const int secondJump : {-1, apex}) {
-            for (const int turn : {10, 20, 30, longestMove})
-                TryWay(from, {direction, turn, 0, 0, secondJump});
-            for (const int turn : {12, 28}) TryWay(from, {0, turn, direction, 0, secondJump});
-            TryWay(from, {direction, 2 * oneTile, -direction, 0, secondJump});
+std::span<const Move> Terrain::Repertoire() {
+    static const std::vector<Move> moves = [] {
+        constexpr int oneTile = 4;  // frames of running
+        constexpr int apex = 20;
+        std::vector<Move> made;
+        for (const int direction : {-1, 1}) {
+            made.push_back({direction, oneTile, 0});
+            made.push_back({direction, 2 * oneTile, -direction});
+            for (const int secondJump : {-1, apex}) {
+                for (const int turn : {10, 20, 30, longestMove})
+                    made.push_back({direction, turn, 0, 0, secondJump});
+                for (const int turn : {12, 28}) made.push_back({0, turn, direction, 0, secondJump});
+                made.push_back({direction, 2 * oneTile, -direction, 0, secondJump});
+            }
         }
-    }
+        return made;
+    }();
+    return moves;
+}
+
+void Terrain::FindWays(int from) {
+    for (const Move& move : Repertoire()) TryWay(from, move);
 }
 
 void Terrain::TryWay(int from, const Move& move) {

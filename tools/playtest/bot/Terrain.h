@@ -54,6 +54,9 @@ public:
     /// Given what it costs to end up on each foothold: the least that travel and ending up cost from each.
     std::vector<float> Spread(std::vector<float> costs) const;
 
+    /// The moves that the survey tries from each foothold to find the ways between them.
+    static std::span<const Move> Repertoire();
+
     /// Plays that frame of the move.
     void Step(Runner& runner, const Move& move, int frame) const;
 
