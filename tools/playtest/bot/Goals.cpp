@@ -45,11 +45,14 @@ float CostOfAim(Vec2 place) {
     return std::isinf(best) ? 0 : best + crowding;
 }
 
+/// A thing counts as in reach when nothing solid lies between, not even the plank that it rests on.
 bool Reaches(Vec2 place, Vec2 reach, std::span<const Vec2> things) {
+    constexpr float restingHeight = 0.15f;  // of a thing's middle, short of what it lies on
     return std::ranges::any_of(things, [&](Vec2 thing) {
         const Vec2 offset = thing - place;
+        const float clearance = std::max(offset.Length() - restingHeight, 0.0f);
         return std::abs(offset.x) < reach.x && offset.y > -1 && offset.y < reach.y &&
-               !Physics::Raycast(place, offset, std::max(offset.y - 1, 0.0f), Layers::ground);
+               !Physics::Raycast(place, offset, clearance, Layers::ground);
     });
 }
 
