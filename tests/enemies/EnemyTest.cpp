@@ -9,6 +9,7 @@
 #include "enemies/DestinationHandler.h"
 #include "enemies/Enemy.h"
 #include "enemies/ProceduralCorpse.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -173,6 +174,22 @@ TEST_F(EnemyTest, WallsStopWhatIsPushed) {
             ASSERT_FALSE(game.RunUntil(isInWall, 0.6f)) << name;
         }
     }
+}
+
+// A boss's weak point is an enemy of its own that cannot move, and must keep to the boss's chest however the
+// boss moves and whatever runs into it.
+TEST_F(EnemyTest, AWeakPointKeepsToItsBoss) {
+    Player::instance->untouchable = true;
+    Enemy& boss = Place("rovina");
+    const SceneObject& keystone = *boss.Object().Find("keystone");
+    const Vec2 held = keystone.Position() - boss.Position();
+    float farthest = 0;
+    for (float seconds = 0; seconds < 30; seconds += 0.1f) {
+        game.RunSeconds(0.1f);
+        farthest = std::max(farthest, Distance(keystone.Position() - boss.Position(), held));
+    }
+    constexpr float sway = 1;  // the heap's poses rock its chest
+    EXPECT_LT(farthest, sway);
 }
 
 TEST_F(EnemyTest, DeathPaysAndCountsOnce) {
