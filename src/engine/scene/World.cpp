@@ -190,6 +190,7 @@ void World::DestroyComponent(Component& component) {
     scheduler.StopAll(component);
     std::erase(ListOf(*component.type), &component);
     std::erase_if(component.object->components, [&](const auto& owned) { return owned.get() == &component; });
+    component.object->NoteMoveWatchers();
 }
 
 // Everything is told before anything is freed, so objects that go together can still reach each other.
