@@ -20,11 +20,16 @@ void Collider::Describe(Schema<Collider>& schema) {
     });
 }
 
+// Contacts ask for it for every bullet that hits, and thousands may, so the answer is kept.
 Body* Collider::AttachedBody() const {
-    for (const SceneObject* holder = &Object(); holder; holder = holder->Parent()) {
-        if (Body* body = holder->Get<Body>(); body && body->IsRunning()) return body;
+    const uint64_t now = uint64_t{SceneObject::Relinks()} << 32 | PhysicsSystem::Current().bodyChanges;
+    if (bodyFoundAt == now) return attachedBody;
+    bodyFoundAt = now;
+    attachedBody = nullptr;
+    for (const SceneObject* holder = &Object(); holder && !attachedBody; holder = holder->Parent()) {
+        if (Body* body = holder->Get<Body>(); body && body->IsRunning()) attachedBody = body;
     }
-    return nullptr;
+    return attachedBody;
 }
 
 Rect Collider::Bounds() const {

@@ -55,4 +55,7 @@ private:
     int firstContact = -1;
     uint32_t contactPass = 0;  // the pass that `firstContact` belongs to
     std::unique_ptr<SolidState> solid;
+    // The last answer of `AttachedBody`, good while no body starts or stops and no object changes parent.
+    mutable Body* attachedBody = nullptr;
+    mutable uint64_t bodyFoundAt = UINT64_MAX;
 };

@@ -166,6 +166,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 
 void SceneObject::Link(SceneObject* newParent) {
     if (newParent == parent) return;
+    ++relinks;
     std::vector<SceneObject*>& roots = World::Current().roots;
     std::erase(parent ? parent->children : roots, this);
     parent = newParent;

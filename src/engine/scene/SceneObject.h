@@ -81,6 +81,9 @@ public:
     SceneObject* Find(std::string_view descendantName) const;
     bool IsWithin(const SceneObject& ancestor) const;
     void SetParent(SceneObject* newParent, Keep keep = Keep::World);
+    /// Counts up whenever any object is given another parent, so that what was found above an object may be
+    /// kept until then.
+    static uint32_t Relinks() { return relinks; }
 
     // Components. `T` may also be a base class or an interface.
 
@@ -141,6 +144,8 @@ private:
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void RestoreComponents();
+
+    static inline uint32_t relinks = 0;
 
     Pose local;
     mutable Pose world;
