@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IPoolable.h"
+#include "core/Poolable.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -16,7 +16,7 @@ struct Clip;
 ///
 /// A pooled bullet takes two steps a tick, and any other one. Speeds, decays and lifetimes count in the
 /// flight time of those steps, so a range is `speed` times `lifetime` either way.
-class Bullet final : public Component, public IPoolable {
+class Bullet final : public Poolable {
 public:
     /// What a round of the magazine, or a gun, can give its bullets.
     // clang-format off
