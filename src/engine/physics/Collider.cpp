@@ -22,8 +22,10 @@ void Collider::Describe(Schema<Collider>& schema) {
 
 // Contacts ask for it for every bullet that hits, and thousands may, so the answer is kept.
 Body* Collider::AttachedBody() const {
-    const uint64_t now = uint64_t{SceneObject::Relinks()} << 32 | PhysicsSystem::Current().bodyChanges;
-    if (bodyFoundAt == now) return attachedBody;
+    // Both counts only grow, so their sum changes whenever either does.
+    const uint32_t now = SceneObject::Relinks() + PhysicsSystem::Current().bodyChanges;
+    if (isBodyKnown && bodyFoundAt == now) return attachedBody;
+    isBodyKnown = true;
     bodyFoundAt = now;
     attachedBody = nullptr;
     for (const SceneObject* holder = &Object(); holder && !attachedBody; holder = holder->Parent()) {
