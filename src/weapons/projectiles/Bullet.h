@@ -44,6 +44,7 @@ public:
     float waveAmplitude = 0.5f;
     Vec2 velocity;  // of the last step; to steer a bullet, turn its object
     float lifetime = 2;
+    float increaseSizeTimerMax = 0;  // above 0, it grows at this interval, and slows as it does
     Ref<CurrentZone> insideCurrent;
 
     // Turning towards the target at intervals, for enemy bullets
@@ -78,8 +79,6 @@ public:
     float spawnTimer = 0;
     int maxSpawn = 0;  // times after the first
     bool destroyAfterSpawning = false;
-
-    float increaseSizeTimerMax = 0;  // above 0, it grows at this interval
 
     // Look
     Ref<SpriteRenderer> graphic;
@@ -118,7 +117,9 @@ public:
 private:
     /// What content does not author, and so the pool does not restore.
     struct Life {
+        // Every tick reads these two, so they share a cache line.
         int stepsPerTick = 1;
+        double heldUntil = 0;  // game time
         float wavePhase = 0;
         float sinceGrowth = 0;
         int homingPauses = 0;
@@ -131,7 +132,6 @@ private:
         // Moments of game time
         double lastRedirect = 0;
         double nextTargetSearch = 0;
-        double heldUntil = 0;
     };
 
     void OnCreate() override;
