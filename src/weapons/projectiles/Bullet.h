@@ -59,7 +59,6 @@ public:
     float homingTime = 0;  // left
 
     // Hits
-    float damageFalloff = 0;  // a second
     bool dieOnImpact = true;
     int bouncies = 0;
     int piercingCount = 0;  // above 0, it ends on the last of that many enemies
@@ -92,6 +91,8 @@ public:
     float Damage() const { return damage; }
     /// Sets the damage that its hits start from, in its dealer too.
     void SetDamage(float value);
+    /// Damage lost a second, which a bullet with some hands to its dealer.
+    void SetDamageFalloff(float perSecond);
     /// Sets it off at this speed, the way it faces.
     void Launch(float newSpeed);
     /// Turns it towards the player or, if it is the player's, towards the nearest enemy in sight.
@@ -168,6 +169,7 @@ private:
     Sequence Pierce();
 
     float damage = 1;
+    float damageFalloff = 0;  // a second
     Life life;
     Subscription tick;
 };

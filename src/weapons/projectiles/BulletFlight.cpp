@@ -31,7 +31,6 @@ void Bullet::Tick() {
     if (Time::Now() < life.heldUntil) return;
     const Vec2 from = Position();
     const bool wasBackwards = speed < backwards;
-    if (damageFalloff != 0 && damageDealer) damageDealer->damageFalloff = damageFalloff;
     RedirectWhenDue();
     Vec2 position = from;
     for (int step = 0; step < life.stepsPerTick; ++step) {
