@@ -1,6 +1,6 @@
 #include "core/DynamicObjectPool.h"
 
-#include "core/IPoolable.h"
+#include "core/Poolable.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
@@ -13,17 +13,16 @@ void DynamicObjectPool::OnCreate() {
 
 namespace {
 
-/// A cast across classes is dear when thousands of bullets spawn in a frame, and its answer is the same for
-/// every component of a type, so each type is asked once.
-IPoolable* AsPoolable(Component& component) {
+/// A checked cast is dear when thousands of bullets spawn in a frame, and its answer is the same for every
+/// component of a type, so each type is asked once and then cast plainly.
+Poolable* AsPoolable(Component& component) {
     enum class Answer : uint8_t { Unknown, Yes, No };
     static std::vector<Answer> answers;  // by the index of the type
     const auto index = static_cast<size_t>(component.Type().index);
     if (index >= answers.size()) answers.resize(index + 1, Answer::Unknown);
-    if (answers[index] == Answer::No) return nullptr;
-    auto* poolable = dynamic_cast<IPoolable*>(&component);
-    answers[index] = poolable ? Answer::Yes : Answer::No;
-    return poolable;
+    Answer& answer = answers[index];
+    if (answer == Answer::Unknown) answer = dynamic_cast<Poolable*>(&component) ? Answer::Yes : Answer::No;
+    return answer == Answer::Yes ? static_cast<Poolable*>(&component) : nullptr;
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ IPoolable* AsPoolable(Component& component) {
 SceneObject& DynamicObjectPool::GetObject(const Template& source, Vec2 position, float rotation) {
     SceneObject& object = pool.HandOut(source, position, rotation);
     for (const auto& component : object.Components()) {
-        if (IPoolable* poolable = AsPoolable(*component)) poolable->OnObjectSpawn();
+        if (Poolable* poolable = AsPoolable(*component)) poolable->OnObjectSpawn();
     }
     return object;
 }

@@ -2,7 +2,7 @@
 
 #include "core/DynamicObjectPool.h"
 #include "core/DynamicParticlePool.h"
-#include "core/IPoolable.h"
+#include "core/Poolable.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Register.h"
 #include "playtest/AllocationCount.h"
@@ -14,7 +14,7 @@ using testing::HasSubstr;
 namespace {
 
 /// Notes how it was handed out.
-class Pebble final : public Component, public IPoolable {
+class Pebble final : public Poolable {
 public:
     int weight = 0;
     int spawns = 0;

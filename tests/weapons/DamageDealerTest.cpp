@@ -116,7 +116,7 @@ TEST(DamageDealer, OnlyADealerWithFalloffStartsFromItsLastHit) {
     range.Strike(dealer, enemy);
     range.RunSeconds(0.5f);
     EXPECT_EQ(range.Strike(dealer, enemy), 20);
-    dealer.damageFalloff = 10;
+    dealer.SetDamageFalloff(10);
     range.RunSeconds(0.5f);
     EXPECT_NEAR(range.Strike(dealer, enemy), 2 * (20 - 5), 0.01f);
     range.RunSeconds(4);

@@ -49,10 +49,14 @@ void Body::OnEnable() {
     asleep = false;
     torqueImpulse = 0;
     destination.reset();
-    PhysicsSystem::Current().GetSolver().Add(*state);
+    PhysicsSystem& physics = PhysicsSystem::Current();
+    physics.GetSolver().Add(*state);
+    ++physics.bodyChanges;
 }
 
 void Body::OnDisable() {
-    PhysicsSystem::Current().GetSolver().Remove(*state);
+    PhysicsSystem& physics = PhysicsSystem::Current();
+    physics.GetSolver().Remove(*state);
+    ++physics.bodyChanges;
     Object().drawOffset = {};
 }

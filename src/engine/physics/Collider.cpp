@@ -20,11 +20,18 @@ void Collider::Describe(Schema<Collider>& schema) {
     });
 }
 
+// Contacts ask for it for every bullet that hits, and thousands may, so the answer is kept.
 Body* Collider::AttachedBody() const {
-    for (const SceneObject* holder = &Object(); holder; holder = holder->Parent()) {
-        if (Body* body = holder->Get<Body>(); body && body->IsRunning()) return body;
+    // Both counts only grow, so their sum changes whenever either does.
+    const uint32_t now = SceneObject::Relinks() + PhysicsSystem::Current().bodyChanges;
+    if (isBodyKnown && bodyFoundAt == now) return attachedBody;
+    isBodyKnown = true;
+    bodyFoundAt = now;
+    attachedBody = nullptr;
+    for (const SceneObject* holder = &Object(); holder && !attachedBody; holder = holder->Parent()) {
+        if (Body* body = holder->Get<Body>(); body && body->IsRunning()) attachedBody = body;
     }
-    return nullptr;
+    return attachedBody;
 }
 
 Rect Collider::Bounds() const {

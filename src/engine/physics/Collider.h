@@ -52,7 +52,12 @@ private:
     uint32_t serial = 0;  // counts up as colliders first run; orders contacts and the results of queries
     int place = -1;       // in its layer's list, while it runs
     Layer filedLayer;
+    mutable bool isBodyKnown = false;
     int firstContact = -1;
     uint32_t contactPass = 0;  // the pass that `firstContact` belongs to
     std::unique_ptr<SolidState> solid;
+    // The last answer of `AttachedBody`, good while no body starts or stops and no object changes parent.
+    // Thousands of bullets carry this, so it is packed to keep a circle to the size of two cache lines.
+    mutable Body* attachedBody = nullptr;
+    mutable uint32_t bodyFoundAt = 0;
 };

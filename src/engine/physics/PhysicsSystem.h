@@ -22,6 +22,8 @@ public:
     float ForceSeconds() const;
     Solver& GetSolver() { return *solver; }
 
+    /// Counts up whenever a body starts or stops running.
+    uint32_t bodyChanges = 0;
     Physics::Settings settings;
     ColliderIndex colliders;
     TriggerContacts contacts;

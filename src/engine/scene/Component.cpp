@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
 void Component::SetEnabled(bool value) {
@@ -7,6 +8,19 @@ void Component::SetEnabled(bool value) {
     enabled = value;
     Create();
     UpdateRunning();
+}
+
+void Component::SetFrameCalls(bool value) {
+    constexpr uint8_t frameBit = 1 << static_cast<int>(Callback::Frame);
+    if ((type->overrides & frameBit) == 0 || Overrides(Callback::Frame) == value) return;
+    overrides ^= frameBit;
+    if (!running) return;
+    CallbackList& frames = World::Current().frames;
+    if (value) {
+        frames.Add(*this);
+    } else {
+        frames.Remove(*this);
+    }
 }
 
 SequenceHandle Component::Start(Sequence sequence) {

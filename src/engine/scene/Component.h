@@ -34,6 +34,9 @@ public:
     /// Enabled on an active object: between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return running; }
     bool Overrides(Callback callback) const { return (overrides >> static_cast<int>(callback) & 1) != 0; }
+    /// Whether `OnFrame` reaches a component that overrides it; on at first, and kept through disabling.
+    /// One that has nothing to do for a while turns it off, so that thousands of them cost nothing a frame.
+    void SetFrameCalls(bool value);
 
     /// Runs the sequence up to its first wait. It then goes on until it ends, is stopped, or this object is
     /// deactivated or destroyed. On an inactive object nothing starts.

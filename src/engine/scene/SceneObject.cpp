@@ -1,7 +1,15 @@
+#include <bit>
+
 #include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+constexpr size_t lastMoveWatcherPlace = 63;
+
+}  // namespace
 
 SceneObject::~SceneObject() {
     for (SceneObject* child : children) delete child;
@@ -60,9 +68,21 @@ void SceneObject::MarkMoved() {
         areChildrenStale = true;
         for (SceneObject* child : children) child->MarkMoved();
     }
-    if (!watchesMoves) return;
-    for (const auto& component : components) {
-        if (component->running && component->Overrides(Callback::Moved)) component->OnMoved();
+    for (uint64_t places = moveWatcherPlaces; places != 0; places &= places - 1) {
+        const size_t place = std::countr_zero(places);
+        const size_t end = place == lastMoveWatcherPlace ? components.size() : place + 1;
+        for (size_t i = place; i < end; ++i) {
+            Component& component = *components[i];
+            if (component.running && component.Overrides(Callback::Moved)) component.OnMoved();
+        }
+    }
+}
+
+void SceneObject::NoteMoveWatchers() {
+    moveWatcherPlaces = 0;
+    for (size_t place = 0; place < components.size(); ++place) {
+        if (components[place]->Overrides(Callback::Moved))
+            moveWatcherPlaces |= uint64_t{1} << std::min(place, lastMoveWatcherPlace);
     }
 }
 
@@ -146,11 +166,12 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 
 void SceneObject::Link(SceneObject* newParent) {
     if (newParent == parent) return;
+    ++relinks;
     std::vector<SceneObject*>& roots = World::Current().roots;
     std::erase(parent ? parent->children : roots, this);
     parent = newParent;
     (parent ? parent->children : roots).push_back(this);
-    if (watchesMoves || areMovesWatchedBelow) NoteMovesWatchedWithin();
+    if (moveWatcherPlaces != 0 || areMovesWatchedBelow) NoteMovesWatchedWithin();
     MarkMoved();
 }
 
@@ -178,7 +199,7 @@ Component& SceneObject::Attach(const ComponentType& type) {
     component.hadFirstFrame = !component.Overrides(Callback::FirstFrame);
     typeBits |= ComponentBit(type);
     if (component.Overrides(Callback::Moved)) {
-        watchesMoves = true;
+        NoteMoveWatchers();
         NoteMovesWatchedWithin();
     }
     return component;

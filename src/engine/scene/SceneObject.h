@@ -81,6 +81,9 @@ public:
     SceneObject* Find(std::string_view descendantName) const;
     bool IsWithin(const SceneObject& ancestor) const;
     void SetParent(SceneObject* newParent, Keep keep = Keep::World);
+    /// Counts up whenever any object is given another parent, so that what was found above an object may be
+    /// kept until then.
+    static uint32_t Relinks() { return relinks; }
 
     // Components. `T` may also be a base class or an interface.
 
@@ -133,6 +136,8 @@ private:
     void Link(SceneObject* newParent);
     void UpdateWorldPose() const;
     void MarkMoved();
+    /// Finds again which of its components take note of moves, after one came or went.
+    void NoteMoveWatchers();
     /// Tells its ancestors that a component here or below takes note of moves.
     void NoteMovesWatchedWithin();
     static void UpdateActivity(std::span<SceneObject* const> trees);
@@ -140,13 +145,14 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void RestoreComponents();
 
+    static inline uint32_t relinks = 0;
+
     Pose local;
     mutable Pose world;
     mutable bool isWorldStale = true;
     bool activeSelf = true;
     bool active = false;
-    bool isInWorld = false;  // as opposed to in a template, or on its way out
-    bool watchesMoves = false;
+    bool isInWorld = false;             // as opposed to in a template, or on its way out
     bool areMovesWatchedBelow = false;  // perhaps; never cleared
     bool areChildrenStale = false;      // so a move need not visit them again
     bool survivesSceneLoads = false;
@@ -155,6 +161,9 @@ private:
     // The bits of the types of its components, so that looking for one it lacks, such as a body above a
     // bullet, reads nothing else. A removed component leaves its bit.
     uint64_t typeBits = 0;
+    // The places in `components` of those that take note of moves, so that a move reads no other. The last
+    // bit stands for every place from there on.
+    uint64_t moveWatcherPlaces = 0;
     int instanceNumber = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;  // owned

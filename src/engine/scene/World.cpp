@@ -189,7 +189,9 @@ void World::DestroyComponent(Component& component) {
     if (component.created) component.OnDestroy();
     scheduler.StopAll(component);
     std::erase(ListOf(*component.type), &component);
-    std::erase_if(component.object->components, [&](const auto& owned) { return owned.get() == &component; });
+    SceneObject& object = *component.object;  // the component goes with the next line
+    std::erase_if(object.components, [&](const auto& owned) { return owned.get() == &component; });
+    object.NoteMoveWatchers();
 }
 
 // Everything is told before anything is freed, so objects that go together can still reach each other.

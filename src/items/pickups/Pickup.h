@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/IPoolable.h"
+#include "core/Poolable.h"
 #include "engine/scene/Component.h"
 
 class Player;
 class SpriteRenderer;
 
 /// Something pooled that flies to a player who comes near, and blinks out if left lying.
-class Pickup : public Component, public IPoolable {
+class Pickup : public Poolable {
 public:
     Ref<SpriteRenderer> spriteRenderer;
     float attractionRange = 1;  // before the run's bonus

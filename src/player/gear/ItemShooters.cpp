@@ -35,7 +35,7 @@ void ItemShooter::ShootAtNearest() const {
 void ItemShooter::Fill(Bullet& shot) const {
     shot.SetDamage(damage);
     shot.lifetime = lifeTime;
-    shot.damageFalloff = damageFalloff;
+    shot.SetDamageFalloff(damageFalloff);
     shot.speedDecay = speedDecay;
     shot.Launch(speed + speedError);
 }

@@ -73,12 +73,18 @@ void DamageDealer::OnCreate() {
 }
 
 void DamageDealer::OnEnable() {
+    SetDamageFalloff(damageFalloff);  // as authored, since the pool restores it
     SetDamage(bullet ? bullet->Damage() : orDamage);
     dotType = dotTypeOriginal;
     hasRolledPlague = false;
     canCollide = true;
     createdBy = nullptr;
     if (EnemyVisualizer::instance) EnemyVisualizer::instance->ApplyVisualizer(*this);
+}
+
+void DamageDealer::SetDamageFalloff(float perSecond) {
+    damageFalloff = perSecond;
+    SetFrameCalls(perSecond != 0);
 }
 
 // It wears down `damage`, not the base, so a bullet that pierces starts from what its last hit came to.

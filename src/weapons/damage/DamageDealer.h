@@ -28,8 +28,7 @@ public:
     // How hard
     Ref<Enemy> enemyCopy;  // its record then gives the damage
     bool getEnemyFromRoot = false;
-    float damageFalloff = 0;  // a second
-    float critChance = 0;     // on top of the run's
+    float critChance = 0;  // on top of the run's
     bool applyFlatDamageBoost = false;
     Ref<SpriteRenderer> plagueFXVisualizer;  // with one, it is weaker while the player is plagued
     int knockback = 0;
@@ -69,6 +68,8 @@ public:
     /// Sets the damage that its hits start from.
     void SetDamage(float value) { damage = orDamage = value; }
     float BaseDamage() const { return orDamage; }
+    /// Damage that it loses a second. Only a dealer with some is called each frame.
+    void SetDamageFalloff(float perSecond);
     /// What its last hit came to, or the base before any.
     float Damage() const { return damage; }
 
@@ -132,7 +133,8 @@ private:
     void Lacerate(Enemy& enemy) const;
 
     float damage = 0;
-    float orDamage = 0;  // content calls this `damage`
+    float orDamage = 0;       // content calls this `damage`
+    float damageFalloff = 0;  // a second
     bool hasRolledPlague = false;
     std::vector<DotType>
         dotTypeOriginal;  // hits change the list, and not every dealer is a pool's to restore

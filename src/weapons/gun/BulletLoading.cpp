@@ -163,7 +163,7 @@ void SetHoming(Bullet& bullet, const Weapon& gun) {
 
 void SetImpact(Bullet& bullet, const Weapon& gun) {
     constexpr float explosionChance = 0.1f;
-    bullet.damageFalloff = gun.weapon->damageFallOffPerSecond + gun.damageFallOffPerSecondBoost;
+    bullet.SetDamageFalloff(gun.weapon->damageFallOffPerSecond + gun.damageFallOffPerSecondBoost);
     bullet.bouncies = static_cast<int>(gun.bouncies);
     bullet.piercingCount += static_cast<int>(gun.piercing);
     for (int roll = 0; roll < gun.explosions; ++roll) bullet.canExplode |= Roll(explosionChance);

@@ -82,6 +82,7 @@ void Bullet::OnEnable() {
     insideCurrent = nullptr;
     velocity = Object().Right() * speed;
     SetDamage(damage);
+    SetDamageFalloff(damageFalloff);
     SpawnEffect(muzzle, Position(), Object().Rotation());
     StartAnimation();
     if (!keepSpawning.empty() || destroyAfterSpawning) Start(KeepSpawning());
@@ -95,6 +96,11 @@ bool Bullet::IsEnemys() const {
 void Bullet::SetDamage(float value) {
     damage = value;
     if (damageDealer) damageDealer->SetDamage(value);
+}
+
+void Bullet::SetDamageFalloff(float perSecond) {
+    damageFalloff = perSecond;
+    if (perSecond != 0 && damageDealer) damageDealer->SetDamageFalloff(perSecond);
 }
 
 void Bullet::Launch(float newSpeed) {

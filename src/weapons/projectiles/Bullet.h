@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IPoolable.h"
+#include "core/Poolable.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -16,7 +16,7 @@ struct Clip;
 ///
 /// A pooled bullet takes two steps a tick, and any other one. Speeds, decays and lifetimes count in the
 /// flight time of those steps, so a range is `speed` times `lifetime` either way.
-class Bullet final : public Component, public IPoolable {
+class Bullet final : public Poolable {
 public:
     /// What a round of the magazine, or a gun, can give its bullets.
     // clang-format off
@@ -44,6 +44,7 @@ public:
     float waveAmplitude = 0.5f;
     Vec2 velocity;  // of the last step; to steer a bullet, turn its object
     float lifetime = 2;
+    float increaseSizeTimerMax = 0;  // above 0, it grows at this interval, and slows as it does
     Ref<CurrentZone> insideCurrent;
 
     // Turning towards the target at intervals, for enemy bullets
@@ -58,7 +59,6 @@ public:
     float homingTime = 0;  // left
 
     // Hits
-    float damageFalloff = 0;  // a second
     bool dieOnImpact = true;
     int bouncies = 0;
     int piercingCount = 0;  // above 0, it ends on the last of that many enemies
@@ -79,8 +79,6 @@ public:
     int maxSpawn = 0;  // times after the first
     bool destroyAfterSpawning = false;
 
-    float increaseSizeTimerMax = 0;  // above 0, it grows at this interval
-
     // Look
     Ref<SpriteRenderer> graphic;
     const Clip* startingAnimation = nullptr;
@@ -93,6 +91,8 @@ public:
     float Damage() const { return damage; }
     /// Sets the damage that its hits start from, in its dealer too.
     void SetDamage(float value);
+    /// Damage lost a second, which a bullet with some hands to its dealer.
+    void SetDamageFalloff(float perSecond);
     /// Sets it off at this speed, the way it faces.
     void Launch(float newSpeed);
     /// Turns it towards the player or, if it is the player's, towards the nearest enemy in sight.
@@ -118,7 +118,9 @@ public:
 private:
     /// What content does not author, and so the pool does not restore.
     struct Life {
+        // Every tick reads these two, so they share a cache line.
         int stepsPerTick = 1;
+        double heldUntil = 0;  // game time
         float wavePhase = 0;
         float sinceGrowth = 0;
         int homingPauses = 0;
@@ -131,7 +133,6 @@ private:
         // Moments of game time
         double lastRedirect = 0;
         double nextTargetSearch = 0;
-        double heldUntil = 0;
     };
 
     void OnCreate() override;
@@ -168,6 +169,7 @@ private:
     Sequence Pierce();
 
     float damage = 1;
+    float damageFalloff = 0;  // a second
     Life life;
     Subscription tick;
 };

@@ -31,7 +31,6 @@ void Bullet::Tick() {
     if (Time::Now() < life.heldUntil) return;
     const Vec2 from = Position();
     const bool wasBackwards = speed < backwards;
-    if (damageFalloff != 0 && damageDealer) damageDealer->damageFalloff = damageFalloff;
     RedirectWhenDue();
     Vec2 position = from;
     for (int step = 0; step < life.stepsPerTick; ++step) {
@@ -136,12 +135,15 @@ void Bullet::MoveWithoutSkipping(Vec2 from, Vec2 to) {
     Object().SetPosition(to);
 }
 
+// Most bullets never turn, so they are told apart before the time of their last turn is read.
 void Bullet::RedirectWhenDue() {
     constexpr float autoRedirectDelay = 0.5f;
     constexpr float chancePerPoint = 0.2f;
-    const double sinceRedirect = Time::Now() - life.lastRedirect;
     const float points = Stats::instance->autoRedirectChance;
-    if (points > 0 && !life.redirected && sinceRedirect >= autoRedirectDelay && !IsEnemys()) {
+    const bool mayTurnByItself = points > 0 && !life.redirected;
+    if (!mayTurnByItself && customRedirectCount <= 0) return;
+    const double sinceRedirect = Time::Now() - life.lastRedirect;
+    if (mayTurnByItself && sinceRedirect >= autoRedirectDelay && !IsEnemys()) {
         life.redirected = true;
         if (Random::Value() <= points * chancePerPoint) RedirectBullet();
     }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "core/IPoolable.h"
-#include "engine/scene/Component.h"
+#include "core/Poolable.h"
 
 class Bullet;
 class Template;
 
 /// Fires a pattern of bullets: a fan, a ring, a spiral or an aimed burst. The first volley is at least a
 /// frame away, so whoever spawns one has time to fill it in.
-class BulletSpawner final : public Component, public IPoolable {
+class BulletSpawner final : public Poolable {
 public:
     std::vector<const Template*> bulletTemplates;  // used in turn
     bool useCustomSpawn = false;                   // it fires only on `CustomShoot`

@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
 #include "support/TestWorld.h"
 
@@ -140,6 +141,21 @@ scenes:
         EXPECT_FALSE(Physics::OverlapPoint(place + Vec2{-5, 0}));
         EXPECT_LT(Distance(middle.Position(), place + Vec2{1, 0}), 0.001f);
         EXPECT_LT(Distance(arm.Position(), place + Vec2{0, 1}), 0.001f);
+    }
+}
+
+// An object keeps the places of its components that take note of moves, and the last place it can keep
+// stands for all beyond it.
+TEST(QueryTest, ColliderBehindManyComponentsFollowsEveryMove) {
+    TestWorld world;
+    SceneObject& crowded = CreateObject("crowded");
+    for (int i = 0; i < 70; ++i) crowded.Add<SpriteRenderer>();
+    crowded.Add<CircleCollider>();
+    world.RunFrames();
+    for (const Vec2 place : {Vec2{10, 0}, Vec2{-4, 6}}) {
+        crowded.SetPosition(place);
+        EXPECT_TRUE(Physics::OverlapPoint(place));
+        EXPECT_FALSE(Physics::OverlapPoint({}));
     }
 }
 

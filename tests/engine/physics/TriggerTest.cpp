@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Register.h"
@@ -100,6 +101,23 @@ TEST_F(TriggerTest, BodysObjectHearsOfItsPartsButNotOfTheirTouchingEachOther) {
     EXPECT_THAT(Step(), ElementsAre("fist+shot", "boss+shot", "shot+fist"));
     boss.Find("fist")->Get<BoxCollider>()->size = {0.2f, 0.2f};
     EXPECT_THAT(Step(), ElementsAre("fist-shot", "boss-shot", "shot-fist"));
+}
+
+// Each collider keeps the body that it found above it, which must not outlive a change of family or of body.
+TEST_F(TriggerTest, PartThatLeavesItsBodyOrLosesItTouchesTheRest) {
+    SceneObject& boss = world.Spawn("boss");
+    SceneObject& fist = *boss.Find("fist");
+    EXPECT_THAT(Step(), IsEmpty());
+
+    fist.SetParent(nullptr);
+    EXPECT_THAT(Step(), ElementsAre("boss+fist", "fist+boss"));
+    fist.SetParent(&boss);
+    EXPECT_THAT(Step(), ElementsAre("boss-fist", "fist-boss"));
+
+    boss.Get<Body>()->SetEnabled(false);
+    EXPECT_THAT(Step(), ElementsAre("boss+fist", "fist+boss"));
+    boss.Get<Body>()->SetEnabled(true);
+    EXPECT_THAT(Step(), ElementsAre("boss-fist", "fist-boss"));
 }
 
 TEST_F(TriggerTest, EdgeBeginsOnceWithEachThingThatItCrosses) {

@@ -101,6 +101,22 @@ scenes:
                                          "late create", "late enable", "killer late"));
 }
 
+TEST_F(SceneTest, AComponentMayStopItsFramesForLongerThanALife) {
+    TestWorld world("scenes: {test: {a: {Witness: {}}, b: {Witness: {}}}}");
+    world.RunFrames();
+    TakeCalls();
+    Witness& a = *world.Object("a").Get<Witness>();
+    a.SetFrameCalls(false);
+    world.Object("a").SetActive(false);
+    world.Object("a").SetActive(true);
+    world.RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "a enable", "b frame", "b late", "a late"));
+
+    a.SetFrameCalls(true);
+    world.RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b frame", "a frame", "b late", "a late"));
+}
+
 TEST_F(SceneTest, ARefOutlastsDeactivationButNotDestructionEvenWhenItsSlotIsReused) {
     TestWorld world("templates: {pair: {Witness: {}, children: {inner: {Witness: {}}}}}");
     SceneObject& pair = world.Spawn("pair");
