@@ -73,6 +73,15 @@ void Halve(PhotoShoot& shoot) {
     shoot.RunSeconds(1.5f);
 }
 
+/// The boss in the arena as it first fights and, brought to half health, as it fights changed.
+void PhotographBothPhases(PhotoShoot& shoot, const std::string& name, float firstSeconds, int shots) {
+    FightUntilBusy(shoot, firstSeconds, shots);
+    shoot.Take(name);
+    Halve(shoot);
+    FightUntilBusy(shoot, 6, shots);
+    shoot.Take(name + "_second_phase");
+}
+
 /// The King's seat for a player with the vaccine: the Doctor at the gate, his fight in both phases, the
 /// plague's entrance and both its forms, and the wipes that end the world and the stillness after them.
 void PhotographFinalRoad(const Studio& studio, int kingsSeat) {
@@ -85,11 +94,7 @@ void PhotographFinalRoad(const Studio& studio, int kingsSeat) {
     shoot.RunSeconds(0.9f);
     shoot.Take("final_gate_turning");
 
-    FightUntilBusy(shoot, 10, 6);
-    shoot.Take("boss_final");
-    Halve(shoot);
-    FightUntilBusy(shoot, 6, 6);
-    shoot.Take("boss_final_second_phase");
+    PhotographBothPhases(shoot, "boss_final", 10, 6);
     for (Enemy& enemy : FindAll<Enemy>()) {
         if (enemy.IsBoss()) enemy.Die(false);
     }
@@ -103,11 +108,7 @@ void PhotographFinalRoad(const Studio& studio, int kingsSeat) {
     TrueFinalBossSpawner::instance->CallAnimation();
     shoot.RunSeconds(3.6f);
     shoot.Take("true_final_entrance");
-    FightUntilBusy(shoot, 6, 10);
-    shoot.Take("boss_true_final");
-    Halve(shoot);
-    FightUntilBusy(shoot, 6, 10);
-    shoot.Take("boss_true_final_second_form");
+    PhotographBothPhases(shoot, "boss_true_final", 6, 10);
 
     CrossFaderHelper::instance->CallFaderAnimator(0, Player::instance->Position(), 3, true);
     shoot.RunSeconds(0.4f);
