@@ -14,6 +14,9 @@ public:
     float maxSpeed = 3;
     float maxAcceleration = 8;
     float repathInterval = 0.5f;  // seconds; it also plans anew when the target has moved
+    // The point of the object that is kept clear of the obstacles, from the object: the middle of a body that
+    // hangs below it. The object itself still goes to the target.
+    Vec2 pivot;
 
     static void Describe(Schema<PathAgent>& schema);
 
@@ -26,6 +29,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
+    Vec2 Steered() const { return Position() + pivot; }
     void Halt();
     NavigationGrid* CurrentGrid();
     void UpdatePath(NavigationGrid* grid, float seconds);

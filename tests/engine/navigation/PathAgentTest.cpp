@@ -13,6 +13,7 @@ constexpr std::string_view cave = R"(
 templates:
   flier: {layer: Enemy, Body: {fixedRotation: true}, CircleCollider: {radius: 0.3}, PathAgent: {}}
   mote: {PathAgent: {maxSpeed: 4, maxAcceleration: 4}}
+  hanging: {PathAgent: {maxSpeed: 4, maxAcceleration: 4, pivot: [0, -1.5]}}
   pillar: {layer: Ground, BoxCollider: {size: [1, 3]}}
 scenes:
   test:
@@ -82,6 +83,16 @@ TEST_F(PathAgentTest, GetsAsNearAsItCanWithoutTouchingTheGround) {
         EXPECT_LT(Distance(agent.Position(), trip.end), 0.01f);
         EXPECT_LT(agent.Velocity().Length(), 0.01f);
     }
+}
+
+// Along the top of the cave, the object is clear of the first platform and what hangs below it is not.
+TEST_F(PathAgentTest, KeepsWhatHangsBelowItClearOfTheGround) {
+    PathAgent& agent = Send("hanging", {2, 10.5f}, {10.5f, 10.5f});
+    for (int frame = 0; frame < 480; ++frame) {
+        world.RunFrames();
+        ASSERT_FALSE(Physics::OverlapCircle(agent.Position() + agent.pivot, 0.3f, Layer("Ground")));
+    }
+    EXPECT_LT(Distance(agent.Position(), goal.Position()), 0.01f);
 }
 
 TEST_F(PathAgentTest, CarriesASleepingBodyAndLeavesAKnockedOneAlone) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/GameManager.h"
+#include "core/Stats.h"
 #include "core/route/MapHandler.h"
 #include "core/run/GoToWaves.h"
 #include "core/run/WaveHandler.h"
@@ -57,6 +58,15 @@ bool IsNearSomeoneToTalkTo() {
     return false;
 }
 
+/// Only a form that reaches the target is worth changing to: a blade drawn against something far off would
+/// never be sheathed again, as nothing would be in its range.
+bool DoesOtherFormReach(const Weapon& gun) {
+    if (!gun.nearestEnemy) return false;
+    const float otherRange = gun.Range() + Stats::instance->rangeMultiplier *
+                                               (gun.weapon->abilitySwitchTo->radius - gun.weapon->radius);
+    return Distance(gun.Position(), gun.nearestEnemy->Position()) < otherRange;
+}
+
 bool IsAbilityWorthUsing(const Weapon& gun) {
     using enum WeaponSO::ActiveAbility;
     constexpr float healthyShare = 0.75f;
@@ -65,6 +75,7 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
         case None: return false;
         case BloodRefill: return !isHealthy;
         case LifeLeech_ForDamage: return isHealthy && gun.IsTargetInRange();
+        case Switch: return DoesOtherFormReach(gun);
         default: return gun.IsTargetInRange();
     }
 }

@@ -1,14 +1,19 @@
 #include "playtest/bot/Goals.h"
 
 #include "core/GameLayers.h"
+#include "core/Stats.h"
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "items/pickups/GemHandler.h"
 #include "player/Player.h"
 #include "playtest/bot/Loot.h"
 #include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
+#include "weapons/projectiles/Bullet.h"
 
 namespace {
 
@@ -24,9 +29,56 @@ constexpr float hereRadius = 0.5f;      // the foothold that the player stands o
 constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
 constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
+/// How far the gun's shot gets before it fades or stops, as its flight works it out, and the width of its
+/// tip. The gun fires at anything within its range, which boosts can stretch well beyond that.
+float ShotReach(const Weapon& gun) {
+    constexpr float step = 0.01f;     // of flight time
+    constexpr float stopped = 0.05f;  // of the speed that it set off with, where a slowing shot ends
+    const WeaponSO& record = *gun.weapon;
+    const Template* shot = record.bullet.empty() ? nullptr : record.bullet.front();
+    const Bullet* bullet = shot ? shot->Get<Bullet>() : nullptr;
+    if (!bullet || bullet->laser || !bullet->useRbSpeed || record.speed <= 0) return gun.Range();
+
+    // As the gun loads it.
+    const Stats& stats = *Stats::instance;
+    const float setOff = record.speed * stats.bulletSpeed;
+    float decay = record.speedDecay;
+    float lifetime = record.lifeTime;
+    bool endsWhenStopped = bullet->affectedBySpeed && bullet->maxSlowDownAndRestart <= 0;
+    bool staysStopped = bullet->capSpeed;
+    if (gun.expandingBullet > 0) lifetime *= 1.5f;
+    if (gun.isBoomerang) {
+        decay += setOff;
+        lifetime *= 2.2f;
+        endsWhenStopped = false;
+    }
+    if (gun.isFloatingBullet) {
+        decay = 0.85f * setOff;
+        lifetime *= 3;
+        endsWhenStopped = false;
+        staysStopped = true;
+    }
+    decay += gun.speedDecayBoost;
+    lifetime *= gun.lifeTimeBoost;
+    const float launch = setOff * gun.speedBoost * stats.bulletSpeed;
+
+    float speed = launch;
+    float flown = 0;
+    float farthest = 0;
+    for (float left = lifetime; left > 0; left -= step) {
+        speed -= decay * step;
+        if (staysStopped) speed = std::max(speed, 0.0f);
+        if (endsWhenStopped && std::abs(speed) <= stopped * launch) break;
+        flown += speed * step;
+        farthest = std::max(farthest, flown);
+    }
+    const auto* tip = shot->Get<CircleCollider>();
+    return farthest + (tip ? tip->radius * gun.sizeBoost * stats.bSize : 0);
+}
+
 float CostOfAim(Vec2 place) {
     const Weapon& gun = *Weapon::instance;
-    const float range = gun.Range() * usedShareOfRange;
+    const float range = std::min(gun.Range(), ShotReach(gun)) * usedShareOfRange;
     // Where it stands, the gun itself says what it sees: from the hand, under a low ledge, that may be less
     // than a line from the body would.
     const bool isHere = Distance(place, Player::instance->Position()) < hereRadius;
