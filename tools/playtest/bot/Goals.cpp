@@ -97,13 +97,19 @@ float CostOfAim(Vec2 place) {
     return std::isinf(best) ? 0 : best + crowding;
 }
 
-/// A thing counts as in reach when nothing solid lies between, not even the plank that it rests on.
+/// A thing counts as in reach when nothing solid lies between, not even the plank that it rests on; and a
+/// thing that lies on anything above the place, even on the very corner of a plank, will not sink to it.
 bool Reaches(Vec2 place, Vec2 reach, std::span<const Vec2> things) {
     constexpr float restingHeight = 0.15f;  // of a thing's middle, short of what it lies on
+    constexpr float thingRadius = 0.3f;     // of a dropped thing's body
+    constexpr float aboveThePlace = 0.5f;
     return std::ranges::any_of(things, [&](Vec2 thing) {
         const Vec2 offset = thing - place;
         const float clearance = std::max(offset.Length() - restingHeight, 0.0f);
-        return std::abs(offset.x) < reach.x && offset.y > -1 && offset.y < reach.y &&
+        const bool isPropped =
+            offset.y > aboveThePlace &&
+            Physics::OverlapCircle(thing - Vec2{0, restingHeight}, thingRadius, Layers::ground);
+        return std::abs(offset.x) < reach.x && offset.y > -1 && offset.y < reach.y && !isPropped &&
                !Physics::Raycast(place, offset, clearance, Layers::ground);
     });
 }
