@@ -28,6 +28,7 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
+#include "interface/settings/OptionsHandler.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -42,6 +43,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
+    RegisterComponents<OptionsHandler>();
 
     // Dialogues
     RegisterRecords<DialogueData>();
