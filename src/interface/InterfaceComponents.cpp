@@ -7,6 +7,10 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
+#include "interface/diagnostics/BuildInfoDisplay.h"
+#include "interface/diagnostics/ConsoleToLogGui.h"
+#include "interface/diagnostics/FPSCounterText.h"
+#include "interface/diagnostics/PerformanceTuner.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
@@ -29,6 +33,10 @@
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
 #include "interface/settings/OptionsHandler.h"
+#include "interface/title/AnimationSkipper.h"
+#include "interface/title/CreditScroller.h"
+#include "interface/title/MainTitleHandler.h"
+#include "interface/title/SlideShow_Intro.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -44,6 +52,12 @@ void RegisterInterfaceComponents() {
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
     RegisterComponents<OptionsHandler>();
+
+    // The title, its intro and the credits
+    RegisterComponents<MainTitleHandler, SlideShow_Intro, AnimationSkipper, CreditScroller>();
+
+    // Diagnostics
+    RegisterComponents<PerformanceTuner, BuildInfoDisplay, FPSCounterText, DebugStuff::ConsoleToLogGui>();
 
     // Dialogues
     RegisterRecords<DialogueData>();
