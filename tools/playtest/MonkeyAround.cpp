@@ -24,6 +24,7 @@ namespace {
 struct Start {
     std::string_view name;
     void (*reach)(Playthrough& game);
+    Playthrough::Opening opening = Playthrough::Opening::PastTitle;
 };
 
 void ReachEndScreen(Playthrough& game) {
@@ -94,6 +95,7 @@ void ReachPile(Playthrough& game) {
 }
 
 constexpr Start starts[] = {
+    {"title", [](Playthrough&) {}, Playthrough::Opening::AtTitle},
     {"opening", [](Playthrough&) {}},
     {"coffin", [](Playthrough& game) { game.AwaitWakeMenu(); }},
     {"hub", [](Playthrough& game) { game.Wake(); }},
@@ -119,12 +121,12 @@ std::vector<std::string> MonkeyAround(const Content& content, const PlayOptions&
     for (const Start& start : starts) {
         PlayOptions own = options;
         if (!own.shots.empty()) own.shots /= start.name;
-        Playthrough game(content, own);
+        Playthrough game(content, own, start.opening);
         start.reach(game);
         for (const float end = game.Seconds() + secondsEach; game.Seconds() < end; game.RunFrame())
             monkey.Act();
         Monkey::Stop();
-        if (!game.PlayOn()) stalls.emplace_back(start.name);
+        if (!game.PassTitle() || !game.PlayOn()) stalls.emplace_back(start.name);
     }
     return stalls;
 }

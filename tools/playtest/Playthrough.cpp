@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <stdexcept>
 
 #include "Game.h"
 #include "core/Stats.h"
@@ -13,6 +14,7 @@
 #include "engine/content/Content.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int framesPerSecond = 60;
 constexpr int framesBetweenShots = 5 * framesPerSecond;
+constexpr std::string_view gameScene = "game";
 
 EngineOptions EngineOptionsFor(const PlayOptions& options) {
     EngineOptions made;
@@ -89,7 +92,7 @@ int MostBosses(int asked) {
 
 }  // namespace
 
-Playthrough::Playthrough(const Content& content, const PlayOptions& options)
+Playthrough::Playthrough(const Content& content, const PlayOptions& options, Opening opening)
     : Pilot(engine),
       engine(content, EngineOptionsFor(options)),
       bot(options.device, ~options.seed),
@@ -103,6 +106,19 @@ Playthrough::Playthrough(const Content& content, const PlayOptions& options)
     if (!options.shots.empty()) album.emplace(options.shots);
     engine.Open(firstScene);
     RunFrame();
+    if (opening == Opening::PastTitle && !PassTitle())
+        throw std::runtime_error("The title never led to the game.");
+}
+
+bool Playthrough::PassTitle() {
+    constexpr int longestTitle = 60 * framesPerSecond;  // the intro, the title and the start take 15 s or so
+    for (int frame = 0; CurrentSceneName() != gameScene; ++frame) {
+        if (frame == longestTitle) return false;
+        bot.Act();
+        RunFrame();
+    }
+    RunFrame();  // the game scene's first
+    return true;
 }
 
 void Playthrough::RunFrame() {

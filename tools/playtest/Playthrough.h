@@ -23,8 +23,13 @@ struct RunResult {
 /// One launch of the game, played frame by frame with nobody watching.
 class Playthrough : public Pilot {
 public:
-    /// Opens the first scene.
-    Playthrough(const Content& content, const PlayOptions& options);
+    /// Where a playthrough begins.
+    enum class Opening {
+        PastTitle,  // the bot has gone through the intro and the title, and the game scene has just opened
+        AtTitle,    // the first scene has just opened
+    };
+
+    Playthrough(const Content& content, const PlayOptions& options, Opening opening = Opening::PastTitle);
 
     void RunFrame();
     float Seconds() const;
@@ -33,6 +38,8 @@ public:
     RunResult Play(RunLength length);
     /// The bot plays until it gets a little further. False if it stalls instead.
     [[nodiscard]] bool PlayOn();
+    /// The bot plays from wherever the title stands until the game scene has opened. False if it never does.
+    [[nodiscard]] bool PassTitle();
 
     Engine engine;
     Bot bot;

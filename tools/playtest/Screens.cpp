@@ -55,6 +55,7 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
         content,
         {.display = EngineOptions::Display::Offscreen, .width = options.width, .height = options.height},
         album};
+    PhotographTitle(studio);
     PhotographHub(studio);
     PhotographPile(studio);
     PhotographDialogue(studio);

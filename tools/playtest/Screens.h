@@ -42,6 +42,7 @@ private:
 
 // The groups, each in a file of its own.
 
+void PhotographTitle(const Studio& studio);
 void PhotographHub(const Studio& studio);
 void PhotographPile(const Studio& studio);
 void PhotographDialogue(const Studio& studio);

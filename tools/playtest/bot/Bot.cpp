@@ -19,6 +19,8 @@
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/progression/PileHandler.h"
+#include "interface/title/CreditScroller.h"
+#include "interface/title/MainTitleHandler.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
@@ -84,12 +86,31 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
-                              &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
-                              &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
+    for (const auto screen :
+         {&Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
+          &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout, &Bot::LeaveHub,
+          &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
+}
+
+/// It skips the slides of the intro, leaves the credits if something opened them, and starts.
+bool Bot::PassTitle() {
+    const MainTitleHandler* title = FindFirst<MainTitleHandler>();
+    if (!title) return false;
+    const CreditScroller* credits = FindFirst<CreditScroller>();
+    if (credits && credits->creditFolder->IsActive()) {
+        hands.Tap(GameAction::Reload);
+    } else if (!title->canTouch) {
+        hands.Tap(GameAction::Jump);  // skips a slide of the intro
+    } else if (title->buttonToHide->IsActive()) {
+        const GamepadListSelector& menu = *title->buttonToHide->Get<GamepadListSelector>();
+        for (const Ref<TouchDetector>& element : menu.allTouchableObjects_Enabled) {
+            if (element->Object().name == "start_button") Choose(menu, element->Object());
+        }
+    }
+    return true;
 }
 
 bool Bot::LeaveEndScreen() {
