@@ -28,7 +28,11 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
+#include "interface/settings/CloudQualityManager.h"
+#include "interface/settings/DisplaySettingsManager.h"
+#include "interface/settings/KeepPaletteCheckbox.h"
 #include "interface/settings/OptionsHandler.h"
+#include "interface/settings/StartingGameSettings.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -43,7 +47,13 @@ void RegisterInterfaceComponents() {
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
+
+    // Settings
+    RegisterComponents<CloudQualityManager>();
+    RegisterComponents<DisplaySettingsManager>();
+    RegisterComponents<KeepPaletteCheckbox>();
     RegisterComponents<OptionsHandler>();
+    RegisterComponents<StartingGameSettings>();
 
     // Dialogues
     RegisterRecords<DialogueData>();
