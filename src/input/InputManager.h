@@ -102,6 +102,6 @@ private:
 
     std::optional<GameAction> axisMove;  // where the raw axes point
     bool isAxisMoveNew = false;
-    int requests = 0;              // rebindings asked for so far
+    int requests = 0;               // rebindings asked for so far
     int64_t requestedOnFrame = -1;  // a press of that frame asked for the rebinding, and is not taken
 };

@@ -45,8 +45,10 @@ void RemapButton::OnFrame() {
     if (remapping && !input->IsLatestRequest(request)) remapping = false;
     if (isKeyboard) {
         const std::string_view name = input->ShowIconText(myAction);
-        if (remapping) keyboardKeyText->text = waitingText;
-        else if (!name.empty()) keyboardKeyText->text = name;
+        if (remapping)
+            keyboardKeyText->text = waitingText;
+        else if (!name.empty())
+            keyboardKeyText->text = name;
     } else {
         keyboardKeyText->Object().SetActive(remapping);
         if (remapping) keyboardKeyText->text = waitingText;

@@ -11,9 +11,9 @@ class Label;
 /// press on that side is taken.
 class RemapButton final : public Component {
 public:
-    bool isKeyboard = true;        // else the gamepad's side
-    Ref<SceneObject> buttonUi;     // on a gamepad row, shows the button while none is awaited
-    Ref<Image> buttonIcon;         // in `buttonUi`: the pad's picture of the button
+    bool isKeyboard = true;     // else the gamepad's side
+    Ref<SceneObject> buttonUi;  // on a gamepad row, shows the button while none is awaited
+    Ref<Image> buttonIcon;      // in `buttonUi`: the pad's picture of the button
     GameAction myAction = GameAction::Jump;
     Ref<Label> keyboardKeyText;
     bool remapping = false;

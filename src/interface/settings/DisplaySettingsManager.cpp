@@ -1,9 +1,9 @@
 #include "interface/settings/DisplaySettingsManager.h"
 
 #include "engine/content/Schema.h"
-#include "engine/render/Sprite.h"
 #include "engine/platform/Screen.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "interface/SaveKeys.h"
