@@ -18,6 +18,7 @@
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/CustomTextPickup.h"
+#include "interface/settings/OptionsHandler.h"
 #include "player/Player.h"
 
 namespace {
@@ -82,6 +83,7 @@ void GameManager::OnFirstFrame() {
 }
 
 void GameManager::OnFrame() {
+    if (OptionsHandler::instance) musicPlayer->volume = OptionsHandler::instance->musicVolume;
     ApplyGameSettings();
     ReadInteract();
     if (AchievementHandler* unlocks = AchievementHandler::instance.Get();

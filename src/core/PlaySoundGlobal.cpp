@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
+#include "interface/settings/OptionsHandler.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath).Required();
     schema.Field("parry", &PlaySoundGlobal::parry).Required();
     schema.Field("boneEat", &PlaySoundGlobal::boneEat).Required();
+}
+
+void PlaySoundGlobal::OnFrame() {
+    if (OptionsHandler::instance) audioSource->volume = OptionsHandler::instance->sfxVolume;
 }
 
 void PlaySoundGlobal::PlaySound(const Sound* clip) {

@@ -59,6 +59,7 @@ private:
     };
 
     void OnCreate() override { instance = this; }
+    void OnFrame() override;
 
     LastPlays& LastPlaysOf(const Sound& clip);
     void PlayAt(float pitch, const Sound& clip);

@@ -6,6 +6,7 @@
 #include "input/InputManager.h"
 #include "input/MenuHelpers.h"
 #include "input/NavigationNode.h"
+#include "input/RemapButton.h"
 #include "input/ShowGamepadIcon.h"
 #include "input/TouchDetector.h"
 
@@ -19,6 +20,7 @@ void RegisterInputComponents() {
         NavigationNode,
         ONDpadMove,
         OnTouchEnable,
+        RemapButton,
         ShowGamepadIcon,
         SimpleInputAction,
         TouchDetector,

@@ -1,6 +1,7 @@
 #include "input/InputManager.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/content/Schema.h"
 #include "engine/preferences/Preferences.h"
@@ -79,6 +80,8 @@ void InputManager::DefaultBinding::Describe(Schema<DefaultBinding>& schema) {
 void InputManager::Describe(Schema<InputManager>& schema) {
     schema.Field("iconSets", &InputManager::iconSets);
     schema.Field("defaultBindings", &InputManager::defaultBindings);
+    schema.Method("ResetAllKeyboardAndMouseBindings", &InputManager::ResetAllKeyboardAndMouseBindings);
+    schema.Method("ResetAllGamepadBindings", &InputManager::ResetAllGamepadBindings);
 }
 
 void InputManager::OnCreate() {
@@ -90,6 +93,7 @@ void InputManager::OnCreate() {
 
 void InputManager::OnFrame() {
     ChooseDevice();
+    TakeRebindingRequests();
     ReadAxes();
 }
 
@@ -160,6 +164,10 @@ const ActionBinding* InputManager::BindingOf(GameAction action) const {
     return nullptr;
 }
 
+ActionBinding* InputManager::BindingOf(GameAction action) {
+    return const_cast<ActionBinding*>(std::as_const(*this).BindingOf(action));
+}
+
 ButtonState InputManager::StateOf(GameAction action) const {
     const ActionBinding* binding = BindingOf(action);
     if (!binding) return {};
@@ -175,10 +183,15 @@ std::string_view InputManager::ShowIconText(GameAction action) const {
 }
 
 const Sprite* InputManager::ShowIcon(GameAction action) const {
+    return isUsingGamepad && Devices::HasGamepad() ? GamepadIcon(action) : nullptr;
+}
+
+const Sprite* InputManager::GamepadIcon(GameAction action) const {
     const ActionBinding* binding = BindingOf(action);
-    if (!binding || !isUsingGamepad) return nullptr;
-    const auto set =
+    if (!binding || iconSets.empty()) return nullptr;
+    auto set =
         std::ranges::find(iconSets, GetGamepadType(Devices::GamepadName()), &GamepadIconSet::gamepadType);
+    if (!Devices::HasGamepad()) set = iconSets.begin();
     return set != iconSets.end() ? (*set)->GetIcon(binding->GetGamepadButton()) : nullptr;
 }
 

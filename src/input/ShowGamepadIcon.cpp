@@ -27,7 +27,8 @@ void ShowGamepadIcon::OnEnable() {
 void ShowGamepadIcon::OnFrame() {
     if (!InputManager::Instance) return;
     Show(*InputManager::Instance);
-    Answer(*InputManager::Instance);
+    // The press that a rebinding waits for is the rebinding's alone.
+    if (!InputManager::Instance->remapping) Answer(*InputManager::Instance);
 }
 
 void ShowGamepadIcon::Show(const InputManager& input) const {

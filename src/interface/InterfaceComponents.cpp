@@ -32,11 +32,15 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
+#include "interface/settings/CloudQualityManager.h"
+#include "interface/settings/DisplaySettingsManager.h"
+#include "interface/settings/KeepPaletteCheckbox.h"
 #include "interface/settings/OptionsHandler.h"
 #include "interface/title/AnimationSkipper.h"
 #include "interface/title/CreditScroller.h"
 #include "interface/title/MainTitleHandler.h"
 #include "interface/title/SlideShow_Intro.h"
+#include "interface/settings/StartingGameSettings.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -51,7 +55,13 @@ void RegisterInterfaceComponents() {
     RegisterComponents<DeathScreen>();
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
+
+    // Settings
+    RegisterComponents<CloudQualityManager>();
+    RegisterComponents<DisplaySettingsManager>();
+    RegisterComponents<KeepPaletteCheckbox>();
     RegisterComponents<OptionsHandler>();
+    RegisterComponents<StartingGameSettings>();
 
     // The title, its intro and the credits
     RegisterComponents<MainTitleHandler, SlideShow_Intro, AnimationSkipper, CreditScroller>();

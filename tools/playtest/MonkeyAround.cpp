@@ -94,6 +94,13 @@ void ReachPile(Playthrough& game) {
     PileHandler::instance->OpenFolder();
 }
 
+/// The options over the hub, where a rebinding could wait for a press that never comes.
+void ReachOptions(Playthrough& game) {
+    game.Wake();
+    for (SceneObject* root : SceneRoots())
+        if (root->name == "options_menu") root->SetActive(true);
+}
+
 constexpr Start starts[] = {
     {"title", [](Playthrough&) {}, Playthrough::Opening::AtTitle},
     {"opening", [](Playthrough&) {}},
@@ -101,6 +108,7 @@ constexpr Start starts[] = {
     {"hub", [](Playthrough& game) { game.Wake(); }},
     {"dialogue", ReachDialogue},
     {"pile", ReachPile},
+    {"options", ReachOptions},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
     {"stranger", ReachStranger},
     {"found item", ReachFoundItem},

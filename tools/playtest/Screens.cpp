@@ -75,5 +75,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographShop(studio);
     PhotographUpgrades(studio);
     PhotographTransitions(studio);
+    PhotographOptions(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

@@ -62,3 +62,4 @@ void PhotographMasks(const Studio& studio);
 void PhotographEffects(const Studio& studio);
 void PhotographGear(const Studio& studio);
 void PhotographPacts(const Studio& studio);
+void PhotographOptions(const Studio& studio);

@@ -65,10 +65,15 @@ void OptionsHandler::Describe(Schema<OptionsHandler>& schema) {
     schema.Method("SaveOptions", &OptionsHandler::SaveOptions);
     schema.Method("LoadOptions", &OptionsHandler::LoadOptions);
     schema.Method("UpdateTexts", &OptionsHandler::UpdateTexts);
+    schema.Check([](const OptionsHandler& options, Problems& problems) {
+        problems.Unless(!options.allLayouts.empty(), "allLayouts needs at least one layout");
+    });
 }
 
+/// A scene's menus call the options of their own scene, so the newest copy takes over from the one that
+/// came through the load. Every value is in the preferences, so nothing is lost by the change.
 void OptionsHandler::OnCreate() {
-    if (instance) return Destroy(Object());
+    if (instance) Destroy(instance->Object());
     instance = this;
     SurviveSceneLoads(Object());
     LoadOptions();
