@@ -1,9 +1,11 @@
 #include "core/GameManager.h"
 #include "core/PlaySoundGlobal.h"
+#include "core/presentation/SimpleGlobalColor.h"
 #include "core/run/WaveHandler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Label.h"
 #include "input/InputManager.h"
@@ -119,6 +121,15 @@ TEST(Settings, TheMenuOfAReloadedSceneStillWorks) {
     Press(game, "effects_row/less");
     EXPECT_FLOAT_EQ(Preferences::GetFloat(SaveKeys::sfxVolume), 0.95f);
     EXPECT_EQ(ValueOf(game, "effects_row"), "95%");
+
+    // The fog that hides and shows is the one that lived on from the first scene, not the reloaded scene's
+    // copy.
+    Press(game, "display_tab");
+    Press(game, "clouds_row/more");
+    const SceneObject& clouds = SimpleGlobalColor::Instance->targetRenderer->Object();
+    EXPECT_TRUE(clouds.IsActive());
+    Press(game, "clouds_row/less");
+    EXPECT_FALSE(clouds.IsActive());
 }
 
 TEST(Settings, ChoicesAndBindingsOutliveTheLaunch) {

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "core/presentation/SimpleGlobalColor.h"
 #include "engine/content/Schema.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -61,10 +63,17 @@ void CloudQualityManager::ChangeQuality(int delta) {
     Apply();
 }
 
+SceneObject* CloudQualityManager::Fog() const {
+    if (fog) return fog.Get();
+    // The fog lives from the first scene that has it on; a reloaded scene's own copy is gone.
+    const SimpleGlobalColor* global = SimpleGlobalColor::Instance.Get();
+    return global && global->targetRenderer ? &global->targetRenderer->Object() : nullptr;
+}
+
 void CloudQualityManager::Apply() const {
     if (!cloudMaterial || qualityLevel < 0 || qualityLevel > highestLevel) return;
     const CloudPreset& preset = presets[qualityLevel];
-    if (fog) fog->SetActive(preset.shown);
+    if (SceneObject* clouds = Fog()) clouds->SetActive(preset.shown);
     MaterialParameters& clouds = SharedParameters(*cloudMaterial);
     if (preset.grid) clouds.Set("_Grid", *preset.grid);
     if (preset.sizeRange) clouds.Set("_SizeRange", *preset.sizeRange);

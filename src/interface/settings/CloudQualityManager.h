@@ -10,7 +10,7 @@ class CloudQualityManager final : public Component {
 public:
     const Material* cloudMaterial = nullptr;
     int qualityLevel = 0;  // 0 to 3
-    Ref<SceneObject> fog;  // the clouds themselves, hidden when they are off
+    Ref<SceneObject> fog;  // the clouds themselves, hidden when they are off; the global fog's when none
     Ref<Label> text;
 
     static void Describe(Schema<CloudQualityManager>& schema);
@@ -21,4 +21,5 @@ private:
     void OnCreate() override;
 
     void Apply() const;
+    SceneObject* Fog() const;
 };
