@@ -87,12 +87,22 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
-         {&Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
-          &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout, &Bot::LeaveHub,
-          &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
+         {&Bot::LeaveOptions, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
+          &Bot::AnswerStranger, &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
+          &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
+}
+
+/// The bot changes no settings: whatever opened the options, it leaves them, after any rebinding that waits.
+bool Bot::LeaveOptions() {
+    for (const SceneObject* root : SceneRoots()) {
+        if (root->name != "options_menu" || !root->IsActive()) continue;
+        hands.Tap(GameAction::Reload);
+        return true;
+    }
+    return false;
 }
 
 /// It skips the slides of the intro, leaves the credits if something opened them, and starts.

@@ -22,6 +22,7 @@ public:
 
 private:
     // Each is false, and does nothing, unless the game is on its screen.
+    bool LeaveOptions();
     bool PassTitle();
     bool LeaveEndScreen();
     bool Shop();
