@@ -21,6 +21,7 @@
 #include "interface/progression/PileHandler.h"
 #include "interface/title/CreditScroller.h"
 #include "interface/title/MainTitleHandler.h"
+#include "interface/unlocks/CabinetOpener.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
@@ -88,7 +89,7 @@ void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
          {&Bot::LeaveOptions, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
-          &Bot::AnswerStranger, &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
+          &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen, &Bot::ChooseLoadout,
           &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
@@ -161,10 +162,13 @@ bool Bot::Listen() {
     return true;
 }
 
-/// It buys nothing there, and walks on.
+/// It buys nothing in THE PILE, reads nothing in the cabinet, and walks on.
 bool Bot::LeavePile() {
     const PileHandler* pile = PileHandler::instance.Get();
-    if (!pile || !pile->IsOpen()) return false;
+    const CabinetOpener* cabinet = CabinetOpener::instance.Get();
+    const bool isPileOpen = pile && pile->IsOpen();
+    const bool isCabinetOpen = cabinet && cabinet->folder->IsActive();
+    if (!isPileOpen && !isCabinetOpen) return false;
     hands.Tap(GameAction::Reload);
     return true;
 }
