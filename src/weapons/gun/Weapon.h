@@ -70,6 +70,8 @@ public:
 
     // The record's ability, and its changes to the player
 
+    static constexpr float lifeLeechHealth = 12;  // that the leech's ability drains over its spell
+
     void UseWeaponAbility();
     bool IsOnCooldownAbility() const { return abilityCooldown > 0; }
     /// For whoever is about to set the stats anew: takes the gun's changes off, and stops its abilities.

@@ -29,7 +29,7 @@ void BloodRefill() {
 Sequence LifeLeech() {
     constexpr int seconds = 6;
     constexpr float damageBonus = 0.2f;
-    constexpr float healthPerSecond = 2;
+    constexpr float healthPerSecond = Weapon::lifeLeechHealth / seconds;
     Stats::instance->damageMulti += damageBonus;
     for (int second = 0; second < seconds; ++second) {
         Player::instance->ChangeHP(-healthPerSecond);

@@ -77,7 +77,8 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
     switch (gun.weapon->ability) {
         case None: return false;
         case BloodRefill: return !isHealthy;
-        case LifeLeech_ForDamage: return isHealthy && gun.IsTargetInRange();
+        case LifeLeech_ForDamage:  // which, on a short bar, could drain it all
+            return isHealthy && Player::instance->hp > Weapon::lifeLeechHealth && gun.IsTargetInRange();
         case Switch: return DoesOtherFormReach(gun);
         default: return gun.IsTargetInRange();
     }

@@ -29,13 +29,32 @@ constexpr float hereRadius = 0.5f;      // the foothold that the player stands o
 constexpr Vec2 gemReach{0.6f, 3.2f};    // sideways, and up with a jump
 constexpr Vec2 lootReach{0.35f, 3.2f};  // it sinks to whoever waits below
 
+const Template* ShotOf(const Weapon& gun) {
+    const WeaponSO& record = *gun.weapon;
+    return record.bullet.empty() ? nullptr : record.bullet.front();
+}
+
+/// The radius of the round's tip, as boosts swell it.
+float ShotTip(const Weapon& gun) {
+    const Template* shot = ShotOf(gun);
+    const auto* tip = shot ? shot->Get<CircleCollider>() : nullptr;
+    return tip ? tip->radius * gun.sizeBoost * Stats::instance->bSize : 0;
+}
+
+/// As wide as the round, for one that the ground stops; a beam or a round that passes through is a line.
+float ShotWidth(const Weapon& gun) {
+    const Template* shot = ShotOf(gun);
+    const Bullet* bullet = shot ? shot->Get<Bullet>() : nullptr;
+    return bullet && !bullet->laser && bullet->dieOnImpact ? ShotTip(gun) : 0;
+}
+
 /// How far the gun's shot gets before it fades or stops, as its flight works it out, and the width of its
 /// tip. The gun fires at anything within its range, which boosts can stretch well beyond that.
 float ShotReach(const Weapon& gun) {
     constexpr float step = 0.01f;     // of flight time
     constexpr float stopped = 0.05f;  // of the speed that it set off with, where a slowing shot ends
     const WeaponSO& record = *gun.weapon;
-    const Template* shot = record.bullet.empty() ? nullptr : record.bullet.front();
+    const Template* shot = ShotOf(gun);
     const Bullet* bullet = shot ? shot->Get<Bullet>() : nullptr;
     if (!bullet || bullet->laser || !bullet->useRbSpeed || record.speed <= 0) return gun.Range();
 
@@ -72,24 +91,40 @@ float ShotReach(const Weapon& gun) {
         flown += speed * step;
         farthest = std::max(farthest, flown);
     }
-    const auto* tip = shot->Get<CircleCollider>();
-    return farthest + (tip ? tip->radius * gun.sizeBoost * stats.bSize : 0);
+    return farthest + ShotTip(gun);
+}
+
+/// A round as wide as `tip` gets from `from` to the body at `to`: the line that the gun sees along may slip
+/// under a low block that the round itself clips.
+bool IsShotClear(Vec2 from, Vec2 to, float tip) {
+    constexpr float bodyDepth = 0.2f;  // that any body stands out from its middle, where a round meets it
+    const Vec2 towards = to - from;
+    const float distance = towards.Length();
+    if (Physics::Raycast(from, towards, distance, Layers::ground)) return false;
+    if (tip <= 0 || distance <= bodyDepth) return true;
+    const Vec2 side = towards.Perpendicular() * (tip / distance);
+    return std::ranges::none_of(std::array{side, -side}, [&](Vec2 edge) {
+        return Physics::Raycast(from + edge, towards, distance - bodyDepth, Layers::ground).has_value();
+    });
 }
 
 float CostOfAim(Vec2 place) {
     const Weapon& gun = *Weapon::instance;
     const float range = std::min(gun.Range(), ShotReach(gun)) * usedShareOfRange;
+    const float tip = ShotWidth(gun);
     // Where it stands, the gun itself says what it sees: from the hand, under a low ledge, that may be less
-    // than a line from the body would.
+    // than a line from the body would. Its rounds leave from the muzzle.
     const bool isHere = Distance(place, Player::instance->Position()) < hereRadius;
+    const Vec2 muzzle = gun.shootingPoint->Position();
     float best = std::numeric_limits<float>::infinity();
     float crowding = 0;
     for (const Ref<Enemy>& enemy : WaveHandler::instance->enemies) {
         if (!enemy || enemy->state == Enemy::State::Dying) continue;
         const Vec2 towards = enemy->Position() - place;
         const float distance = towards.Length();
-        const bool isSeen = isHere ? gun.nearestEnemy.Get() == &enemy->Object()
-                                   : !Physics::Raycast(place, towards, distance, Layers::ground);
+        const bool isSeen =
+            isHere ? gun.nearestEnemy.Get() == &enemy->Object() && IsShotClear(muzzle, enemy->Position(), tip)
+                   : IsShotClear(place, enemy->Position(), tip);
         const bool hasShot = distance < range && isSeen;
         best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
         crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
