@@ -25,10 +25,13 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
 #include "interface/settings/OptionsHandler.h"
+#include "interface/tutorial/Tip.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -44,6 +47,9 @@ void RegisterInterfaceComponents() {
     RegisterComponents<VicotryScreenHandler>();
     RegisterComponents<NPCEncounter>();
     RegisterComponents<OptionsHandler>();
+    RegisterComponents<PauseHandler>();
+    RegisterComponents<TutorialHandler>();
+    RegisterComponents<Tip>();
 
     // Dialogues
     RegisterRecords<DialogueData>();
