@@ -18,7 +18,9 @@
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/progression/PileHandler.h"
+#include "items/displays/StatsShow.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
@@ -84,12 +86,23 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 
 void Bot::Act() {
     // What lies on top comes first.
-    for (const auto screen : {&Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
-                              &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout,
-                              &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
+    for (const auto screen :
+         {&Bot::Unpause, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel, &Bot::AnswerStranger,
+          &Bot::ConfirmMenu, &Bot::Listen, &Bot::LeavePile, &Bot::ChooseLoadout, &Bot::LeaveHub,
+          &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
+}
+
+/// It never stops to rest: whatever the pause menu has open, it backs out of, and then it plays on.
+bool Bot::Unpause() {
+    const PauseHandler* pause = PauseHandler::instance.Get();
+    if (!pause || !pause->paused) return false;
+    const bool isAsking = pause->restartPopup->IsActiveSelf() || pause->pilePopUp->IsActiveSelf() ||
+                          pause->mainMenuPopup->IsActiveSelf() || pause->statSheet->box->IsActiveSelf();
+    hands.Tap(isAsking ? GameAction::Reload : GameAction::Pause);
+    return true;
 }
 
 bool Bot::LeaveEndScreen() {

@@ -22,6 +22,7 @@ public:
 
 private:
     // Each is false, and does nothing, unless the game is on its screen.
+    bool Unpause();
     bool LeaveEndScreen();
     bool Shop();
     bool MutateAndTravel();
