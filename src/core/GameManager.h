@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -62,6 +64,8 @@ public:
 
     /// A screen has stopped the game, so presses are meant for it and not for the player or the gun.
     static bool IsHeldByMenu();
+    /// The time scale that the first open screen of those keeps; none while all are closed.
+    static std::optional<float> HeldTimeScale();
     /// Stops time for that many real seconds. One that is asked for during another is dropped.
     void Freeze(float seconds);
     void ShakeCamera(float intensity, float frequency, float duration);

@@ -2,6 +2,7 @@
 #include "engine/base/Time.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/pause/PauseHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
@@ -18,6 +19,7 @@ struct TimeHolder {
 /// The first that is open decides how time goes on after a hit-stop.
 constexpr TimeHolder timeHolders[] = {
     {[] { return ItemSelection::instance && ItemSelection::instance->shopOpened; }, 0},
+    {PauseHandler::IsOpen, 0},
     {[] { return MutationHandler::instance && MutationHandler::instance->folder->IsActive(); }, 0},
     {[] { return DeathScreen::instance && DeathScreen::instance->folder->IsActive(); }, 0},
     {[] { return VicotryScreenHandler::instance && VicotryScreenHandler::instance->talking; }, 0.01f},
@@ -28,6 +30,13 @@ constexpr TimeHolder timeHolders[] = {
 
 bool GameManager::IsHeldByMenu() {
     return std::ranges::any_of(timeHolders, [](const TimeHolder& holder) { return holder.isOpen(); });
+}
+
+std::optional<float> GameManager::HeldTimeScale() {
+    for (const auto& [isOpen, timeScale] : timeHolders) {
+        if (isOpen()) return timeScale;
+    }
+    return std::nullopt;
 }
 
 void GameManager::ResetTime() {
@@ -50,10 +59,8 @@ Sequence GameManager::HitStop(float seconds) {
 }
 
 void GameManager::ResumeAfterHitStop() {
-    for (const auto& [isOpen, timeScale] : timeHolders) {
-        // The physics step stays as it is, because a screen that closes only puts the scale back.
-        if (isOpen()) return Time::SetScale(timeScale);
-    }
+    // The physics step stays as it is, because a screen that closes only puts the scale back.
+    if (const std::optional<float> held = HeldTimeScale()) return Time::SetScale(*held);
     Time::SetScale(otimescale);
     Time::SetFixedStep(baseFixedDeltaTime * otimescale);
 }

@@ -19,6 +19,7 @@
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/Combo.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "items/drops/DropBehaviour.h"
 #include "items/pickups/GemHandler.h"
 #include "player/MaskNames.h"
@@ -129,6 +130,9 @@ void Enemy::Die(bool spawnGems) {
     AddKillProgress();
     ++Combo::instance->combo;
     Unlock(reference->achievementOnKill);
+    // Only while the guide is out: a kill before the lessons, in the hub, is none of its business.
+    if (TutorialHandler::IsGiving() && !TutorialHandler::instance->killed)
+        TutorialHandler::instance->CallFirstKill();
     if (Achievements::instance) Achievements::instance->TryDropLog(IsBoss(), Position());
     if (reference->bloodSampleToDrop)
         GameManager::instance->Start(

@@ -29,6 +29,7 @@
 #include "interface/hud/ViralCounter.h"
 #include "interface/hud/WavesUI.h"
 #include "interface/hud/WeaponSkillVisualizer.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/progression/PileHandler.h"
 #include "interface/progression/PileUpgradeSelector.h"
 #include "interface/progression/PlayerPrefsSO.h"
@@ -41,6 +42,8 @@
 #include "interface/title/MainTitleHandler.h"
 #include "interface/title/SlideShow_Intro.h"
 #include "interface/settings/StartingGameSettings.h"
+#include "interface/tutorial/Tip.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "interface/unlocks/AchievemntShower.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/LogHandler.h"
@@ -68,6 +71,9 @@ void RegisterInterfaceComponents() {
 
     // Diagnostics
     RegisterComponents<PerformanceTuner, BuildInfoDisplay, FPSCounterText, DebugStuff::ConsoleToLogGui>();
+    RegisterComponents<PauseHandler>();
+    RegisterComponents<TutorialHandler>();
+    RegisterComponents<Tip>();
 
     // Dialogues
     RegisterRecords<DialogueData>();

@@ -13,6 +13,7 @@
 #include "interface/hud/Combo.h"
 #include "interface/hud/CooldownShow.h"
 #include "interface/hud/DamageIndicator.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "items/pickups/GemHandler.h"
 #include "player/MaskNames.h"
 #include "player/Player.h"
@@ -113,7 +114,7 @@ void Player::Regenerate() {
 }
 
 bool Player::CheatDeath() {
-    if (WaveHandler::instance->isInPile) {
+    if (TutorialHandler::IsPlaying() || WaveHandler::instance->isInPile) {
         hp = 1;
         return true;
     }

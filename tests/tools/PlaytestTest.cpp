@@ -32,7 +32,9 @@ Sequence DieAfterKills(int kills) {
 TEST(Bot, DiesIsPaidOnceAndRetriesOnAGamepad) {
     constexpr int kills = 2;  // few enough to be paid in full
     const LogWatch log;
-    Playthrough game(GameContent(), {.device = Device::Gamepad});
+    // Past the lessons, during which nobody dies.
+    Playthrough game(GameContent(), {.device = Device::Gamepad,
+                                     .preferences = {{std::string(SaveKeys::playedTutorial), 1}}});
     const Ref<WaveHandler> firstRun = WaveHandler::instance;
     Player::instance->Start(DieAfterKills(kills));
     game.bot.wantsRetry = true;

@@ -10,6 +10,7 @@
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/progression/PileHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
@@ -88,6 +89,17 @@ void ReachStranger(Playthrough& game) {
     while (!stranger || !stranger->IsActive()) game.RunFrame();
 }
 
+/// A first run, whose guide is asking whether it is wanted.
+void ReachTutorial(Playthrough& game) {
+    game.EnterFirstRun();
+    while (!DialogueSystem::IsPlaying()) game.RunFrame();
+}
+
+void ReachPause(Playthrough& game) {
+    game.EnterWave();
+    PauseHandler::instance->StartCallPause();
+}
+
 void ReachPile(Playthrough& game) {
     game.Wake();
     Preferences::SetInt(SaveKeys::corpses, 400);
@@ -110,6 +122,8 @@ constexpr Start starts[] = {
     {"pile", ReachPile},
     {"options", ReachOptions},
     {"wave", [](Playthrough& game) { game.EnterWave(); }},
+    {"tutorial", ReachTutorial},
+    {"pause", ReachPause},
     {"stranger", ReachStranger},
     {"found item", ReachFoundItem},
     {"shop", ReachShop},

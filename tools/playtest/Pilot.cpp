@@ -77,6 +77,16 @@ void Pilot::Wake() {
 }
 
 void Pilot::EnterWave(const Venue& venue) {
+    Preferences::SetInt(SaveKeys::playedTutorial, 1);
+    Enter(venue);
+}
+
+void Pilot::EnterFirstRun() {
+    Preferences::SetInt(SaveKeys::playedTutorial, 0);
+    Enter({});
+}
+
+void Pilot::Enter(const Venue& venue) {
     WaveHandler& director = *WaveHandler::instance;
     director.currentLevel = venue.level;
     director.currentWave = venue.wave;

@@ -55,8 +55,10 @@ public:
     void AwaitWakeMenu();
     /// The player has risen and stands in the hub.
     void Wake();
-    /// The player has landed, and the wave is about to begin.
+    /// The player has landed, and the wave is about to begin. The save has had its lessons.
     void EnterWave(const Venue& venue = {});
+    /// The same at the first wave of a save that has not, so that the lessons are about to begin.
+    void EnterFirstRun();
     /// The same, but no wave will come.
     void EnterQuietArena(const Venue& venue = {});
 
@@ -64,6 +66,7 @@ public:
     Enemy& SpawnEnemy(const Template& kind, Vec2 position);
 
 private:
+    void Enter(const Venue& venue);
     void Step();
     void Await(const char* what, const std::function<bool()>& condition);
     void AwaitStanding();

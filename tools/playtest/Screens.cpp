@@ -76,5 +76,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographUpgrades(studio);
     PhotographTransitions(studio);
     PhotographOptions(studio);
+    PhotographPause(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

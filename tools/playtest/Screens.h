@@ -63,3 +63,4 @@ void PhotographEffects(const Studio& studio);
 void PhotographGear(const Studio& studio);
 void PhotographPacts(const Studio& studio);
 void PhotographOptions(const Studio& studio);
+void PhotographPause(const Studio& studio);

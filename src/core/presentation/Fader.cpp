@@ -5,6 +5,7 @@
 #include "engine/content/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/tutorial/Tip.h"
 
 namespace {
 
@@ -43,7 +44,14 @@ void Fader::StartFade(bool fadeOut, bool showTip, bool /*enableLoading*/, bool i
     fadeInOut = fadeOut;
     canFade = true;
     SetThreshold(fadeOut ? covered : clear);
-    loading->SetActive(!fadeOut && showTip);
+    const bool withTip = !fadeOut && showTip;
+    loading->SetActive(withTip);
+    if (!Tip::instance) return;
+    if (withTip) {
+        Tip::instance->ShowTip();
+    } else {
+        Tip::instance->HideTip();
+    }
 }
 
 void Fader::OnFrame() {

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/preferences/Preferences.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "player/Player.h"
 
 struct EnemyBatch::Kind {
@@ -30,6 +31,7 @@ constexpr float prefCheckChance = 0.15f;
 // Seconds.
 constexpr float stagger = 0.08f;
 constexpr float warning = 0.75f;
+constexpr float firstEnemyLessonDelay = 1;
 
 /// An empty list leaves the earlier choice as it is.
 void PickFrom(const std::vector<const Template*>& list, const Template*& choice) {
@@ -67,7 +69,12 @@ void EnemyBatch::RollSize() {
     if (MapHandler::IsOn(MapHandler::MapType::gem)) ++toSpawnEnemies;
 
     toSpawnEnemies = std::min(toSpawnEnemies, director.maxEnemiesPerWave - director.currentEnemies);
-    if (director.IsBossWave()) toSpawnEnemies = 1;
+    if (director.IsBossWave() || IsFirstEnemyDue()) toSpawnEnemies = 1;
+}
+
+/// A first run meets its first enemy alone, and is told about it.
+bool EnemyBatch::IsFirstEnemyDue() {
+    return TutorialHandler::IsGiving() && !TutorialHandler::instance->first;
 }
 
 Sequence EnemyBatch::Run() {
@@ -116,6 +123,10 @@ Sequence EnemyBatch::PlaceEnemies() {
 
         if (!director.IsBossWave() || !director.spawnedBoss)
             Place(director.useFinalBoss ? *director.finalBoss : *chosen, position);
+        if (IsFirstEnemyDue()) {
+            co_await Seconds(firstEnemyLessonDelay);
+            TutorialHandler::instance->CallFirstEnemy();
+        }
         co_await AwaitDialogueEnd(Seconds(4));
         if (companion) Place(*companion, position + Random::InsideUnitCircle() * SpawnPointBehaviour::reach);
         if (director.IsBossWave()) director.spawnedBoss = true;

@@ -31,6 +31,7 @@ private:
     const Template* ChooseForWave();
     const Template* ChooseForShip() const;
     bool IsBossDue() const;
+    static bool IsFirstEnemyDue();
     void Place(const Template& source, Vec2 position);
     float Pause() const;
 

@@ -108,4 +108,9 @@ private:
     Sequence KingEnding();
     static void SaveEverytihng();
     Sequence CloseWave();
+
+    // WaveHandlerTutorial.cpp
+    Sequence OpenLessons();
+    Sequence LessonAfterWave();
+    Sequence LastLesson();
 };

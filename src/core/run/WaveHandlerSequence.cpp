@@ -96,6 +96,7 @@ Sequence WaveHandler::OpenWave() {
     co_await Seconds(stopFromSpawningBoss ? 4 : 2);
 
     co_await AwaitLivingPlayer();
+    co_await OpenLessons();
     co_await AwaitDialogueEnd(Seconds(2));
     if (stopFromSpawningBoss) co_await Seconds(2);
 }
@@ -226,6 +227,7 @@ Sequence WaveHandler::HandOff() {
 
 Sequence WaveHandler::AfterNormalWave() {
     co_await OpenFoundItems();
+    co_await LessonAfterWave();
     co_await DeliverArsenal();
     co_await AwaitDialogueEnd(Seconds(2));
     co_await AwaitLivingPlayer();
@@ -293,6 +295,7 @@ Sequence WaveHandler::CloseWave() {
     currentEnemies = 0;
     waveTimer = 0;
     lastWords.clear();
+    co_await LastLesson();
     co_await AwaitDialogueEnd(Seconds(2));
     Advance();
     PrepareNextWave();

@@ -16,6 +16,7 @@
 #include "interface/Dialogues/DialoguesCallback.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/progression/PileHandler.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "interface/unlocks/UnlockObjectsList.h"
 #include "items/displays/PlagueMutationAlert.h"
@@ -109,6 +110,10 @@ constexpr DialogueAction actions[] = {
     {"Gambler", [] { NPCEncounter::instance->Gambler(); }},
     {"ArmedMaw", [] { NPCEncounter::instance->ArmedMaw(); }},
     {"OpenPile", [] { PileHandler::instance->OpenFolder(); }},
+    {"EndTutorial",
+     [] {
+         if (TutorialHandler::instance) TutorialHandler::instance->Shut();
+     }},
 };
 
 const DialogueAction* Find(std::string_view name) {

@@ -25,6 +25,7 @@
 #include "interface/Dialogues/DialogueData.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "interface/Dialogues/RichText.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/unlocks/PlayerPrefsActivator.h"
 #include "items/displays/PlagueMutationAlert.h"
 #include "player/Player.h"
@@ -259,7 +260,8 @@ bool DialogueSystem::IsConfirmPressed() {
 }
 
 void DialogueSystem::ReadConfirm() {
-    if (timerBeforeTouch > 0 || !IsConfirmPressed()) return;
+    // The pause menu takes the presses while it is open.
+    if (timerBeforeTouch > 0 || PauseHandler::IsOpen() || !IsConfirmPressed()) return;
     isProcessingDialogue = true;
     CallAfter(confirmLock, &DialogueSystem::ClearProcessing);
     timerBeforeTouch = confirmLock;

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
+#include "interface/pause/PauseHandler.h"
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
@@ -70,6 +71,7 @@ void DeathScreen::QuitToPile() {
 
 void DeathScreen::RestartRun() {
     if (std::exchange(isLeaving, true)) return;
+    if (PauseHandler::IsOpen()) PauseHandler::instance->StartCallPauseResetWave();
     Time::SetScale(1);
     IncreaseDeathCounter();
     StopAllSequences();  // the count-up would tick on in the dark

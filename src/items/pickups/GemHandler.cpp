@@ -47,7 +47,7 @@ void GemHandler::OnObjectSpawn() {
     originalForce = force * Random::Range(1 - decaySpread, 1 + decaySpread);
     dropTimer = burstSeconds;
     spriteRenderer->sprite = Random::Pick(sprite);
-    Appear(burstSeconds);
+    Appear(burstSeconds, true);
 }
 
 void GemHandler::OnFrame() {

@@ -7,6 +7,7 @@
 #include "engine/content/Schema.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "interface/tutorial/TutorialHandler.h"
 #include "player/Player.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr float steadyShare = 1 / 1.3f;  // of `despawnTime`, before it blinks
 constexpr float firstBlink = 0.3f;       // seconds
 constexpr float lastBlink = 0.01f;
 constexpr float blinkQuickening = 0.95f;
+constexpr float tutorialLook = 3;  // seconds between looks at whether the lessons are over
 
 }  // namespace
 
@@ -29,10 +31,10 @@ void Pickup::Describe(Schema<Pickup>& schema) {
     schema.Field("despawnTime", &Pickup::despawnTime);
 }
 
-void Pickup::Appear(float extraSeconds) {
+void Pickup::Appear(float extraSeconds, bool outlastsTutorial) {
     attraction = {};
     canPickUp = true;
-    Start(Despawn(extraSeconds + despawnTime * steadyShare));
+    Start(Despawn(extraSeconds + despawnTime * steadyShare, outlastsTutorial));
 }
 
 void Pickup::CanPickUpDelayStarter() {
@@ -70,7 +72,8 @@ void Pickup::Collect() {
     ReturnToPool(Object());
 }
 
-Sequence Pickup::Despawn(float delay) {
+Sequence Pickup::Despawn(float delay, bool outlastsTutorial) {
+    while (outlastsTutorial && TutorialHandler::IsPlaying()) co_await Seconds(tutorialLook);
     co_await Seconds(delay);
     for (float interval = firstBlink; interval > lastBlink; interval *= blinkQuickening) {
         spriteRenderer->SetEnabled(!spriteRenderer->IsEnabled());

@@ -20,8 +20,9 @@ public:
     void CanPickUpDelayStarter();
 
 protected:
-    /// Starts a life, which lasts `extraSeconds` longer than `despawnTime` alone would make it.
-    void Appear(float extraSeconds);
+    /// Starts a life, which lasts `extraSeconds` longer than `despawnTime` alone would make it, and with
+    /// `outlastsTutorial` as long again as the first run's lessons go on.
+    void Appear(float extraSeconds, bool outlastsTutorial = false);
     /// Pick-ups stand still under menus and hit-stops.
     static bool IsHeld();
     void FlyToPlayer();
@@ -40,7 +41,7 @@ private:
 
     void Collect();
     void AllowPickUp() { canPickUp = true; }
-    Sequence Despawn(float delay);
+    Sequence Despawn(float delay, bool outlastsTutorial);
 
     Attraction attraction;
 };

@@ -18,10 +18,12 @@
 #include "interface/Dialogues/TriggerDialogueOnRange.h"
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
+#include "interface/pause/PauseHandler.h"
 #include "interface/progression/PileHandler.h"
 #include "interface/title/CreditScroller.h"
 #include "interface/title/MainTitleHandler.h"
 #include "interface/unlocks/CabinetOpener.h"
+#include "items/displays/StatsShow.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
 #include "player/Player.h"
@@ -89,12 +91,22 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
-         {&Bot::LeaveOptions, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
+         {&Bot::LeaveOptions, &Bot::Unpause, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
           &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen, &Bot::ChooseLoadout,
           &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
+}
+
+/// It never stops to rest: whatever the pause menu has open, it backs out of, and then it plays on.
+bool Bot::Unpause() {
+    const PauseHandler* pause = PauseHandler::instance.Get();
+    if (!pause || !pause->paused) return false;
+    const bool isAsking = pause->restartPopup->IsActiveSelf() || pause->pilePopUp->IsActiveSelf() ||
+                          pause->mainMenuPopup->IsActiveSelf() || pause->statSheet->box->IsActiveSelf();
+    hands.Tap(isAsking ? GameAction::Reload : GameAction::Pause);
+    return true;
 }
 
 /// The bot changes no settings: whatever opened the options, it leaves them, after any rebinding that waits.

@@ -24,6 +24,7 @@ private:
     // Each is false, and does nothing, unless the game is on its screen.
     bool LeaveOptions();
     bool PassTitle();
+    bool Unpause();
     bool LeaveEndScreen();
     bool Shop();
     bool MutateAndTravel();
