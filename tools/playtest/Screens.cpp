@@ -74,5 +74,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographShop(studio);
     PhotographUpgrades(studio);
     PhotographTransitions(studio);
+    PhotographTouch(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

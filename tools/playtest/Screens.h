@@ -61,3 +61,4 @@ void PhotographMasks(const Studio& studio);
 void PhotographEffects(const Studio& studio);
 void PhotographGear(const Studio& studio);
 void PhotographPacts(const Studio& studio);
+void PhotographTouch(const Studio& studio);
