@@ -24,8 +24,6 @@ void RequireKnown(const Content& content, std::string Kind::*field, const std::s
 }
 
 void CheckOptions(const Content& content, const PlayOptions& options) {
-    if (options.device == Device::Touch)
-        Log::Error("The bot cannot play by touch yet. Use --device keyboard or gamepad.");
     RequireKnown(content, &PlayerSO::maskName, options.mask);
     RequireKnown(content, &WeaponSO::weaponName, options.gun);
 }

@@ -29,6 +29,7 @@ EngineOptions EngineOptionsFor(const PlayOptions& options) {
     EngineOptions made;
     made.seed = options.seed;
     made.preferencesFile = options.save;
+    if (options.device == Device::Touch) made.machine.platform = PlatformKind::Mobile;
     if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
     return made;
 }

@@ -19,13 +19,16 @@
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/progression/PileHandler.h"
+#include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
 #include "player/Player.h"
 #include "player/loadout/MaskSelector.h"
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Pacts.h"
+#include "playtest/bot/Pointing.h"
 #include "playtest/bot/Shopping.h"
 #include "playtest/bot/Tactics.h"
 #include "playtest/bot/Travelling.h"
@@ -102,24 +105,37 @@ bool Bot::LeaveEndScreen() {
     return true;
 }
 
+/// A finger goes straight to the offer that a key would have to step to.
 bool Bot::Shop() {
     const ItemSelection& shop = *ItemSelection::instance;
-    if (shop.TakesInput()) hands.Tap(NextPressInShop(shop));
-    if (shop.IsCovered()) hands.Tap(GameAction::Reload);
+    if (shop.TakesInput()) {
+        const ItemSelectable* wanted = BestOffer(shop);
+        if (hands.IsTouch() && wanted && wanted != shop.currentSelected.Get())
+            hands.TapOn(wanted->Object());
+        else
+            Press(NextPressInShop(shop));
+    }
+    if (shop.IsCovered()) Press(GameAction::Reload);
     return shop.shopOpened;
 }
 
 bool Bot::MutateAndTravel() {
     const MutationHandler& menu = *MutationHandler::instance;
-    if (menu.choosing) hands.Tap(NextPressAtMutations(menu));
-    if (MapHandler::instance->TakesInput()) hands.Tap(NextPressOnMap(*MapHandler::instance));
+    const MapHandler& map = *MapHandler::instance;
+    if (hands.IsTouch()) {
+        if (menu.choosing) Touch(menu.currentOverMutation.Get() == BestCard(menu), BestCard(menu));
+        if (map.TakesInput()) Touch(map.current.Get() == BestRoute(map), BestRoute(map));
+    } else {
+        if (menu.choosing) hands.Tap(NextPressAtMutations(menu));
+        if (map.TakesInput()) hands.Tap(NextPressOnMap(map));
+    }
     return menu.folder->IsActive();
 }
 
 /// Any menu that it has no opinion on: it takes what has the focus.
 bool Bot::ConfirmMenu() {
     if (GameManager::instance->gamepadLists.empty()) return false;
-    hands.Tap(GameAction::Jump);
+    Press(GameAction::Jump);
     return true;
 }
 
@@ -134,7 +150,7 @@ bool Bot::Listen() {
 bool Bot::LeavePile() {
     const PileHandler* pile = PileHandler::instance.Get();
     if (!pile || !pile->IsOpen()) return false;
-    hands.Tap(GameAction::Reload);
+    Press(GameAction::Reload);
     return true;
 }
 
@@ -142,7 +158,7 @@ bool Bot::LeavePile() {
 bool Bot::ChooseLoadout() {
     const MaskSelector* loadout = MaskSelector::instance.Get();
     if (!loadout || !loadout->screen->IsActive()) return false;
-    hands.Tap(loadout->openedPopup ? GameAction::Reload : GameAction::Jump);
+    Press(loadout->openedPopup ? GameAction::Reload : GameAction::Jump);
     return true;
 }
 
@@ -224,7 +240,18 @@ void Bot::UseWeaponAbility() {
     if (!gun.IsOnCooldownAbility() && IsAbilityWorthUsing(gun)) hands.Tap(GameAction::WeaponAbility);
 }
 
+void Bot::Press(GameAction action) {
+    if (!hands.IsTouch()) return hands.Tap(action);
+    if (const SceneObject* element = ElementAnswering(action)) hands.TapOn(*element);
+}
+
+void Bot::Touch(bool isChosen, const Component* choice) {
+    if (!isChosen && choice) return hands.TapOn(choice->Object());
+    Press(GameAction::Jump);
+}
+
 void Bot::Choose(const GamepadListSelector& menu, const SceneObject& element) {
+    if (hands.IsTouch()) return hands.TapOn(element);
     const TouchDetector* focused = menu.Focused();
     if (!focused) return;
     const bool isThere = element.IsWithin(focused->Object());
