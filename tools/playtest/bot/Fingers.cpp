@@ -73,7 +73,8 @@ void Fingers::Send(const Actions& wanted, const SceneObject* tapped, bool confir
     }
 }
 
-/// A finger that would have to slide to another place lifts instead, as sliding onto a button does not press it.
+/// A finger that would have to slide to another place lifts instead, as sliding onto a button does not press
+/// it.
 void Fingers::Hold(size_t action, std::optional<Vec2> place) {
     const int64_t finger = firstButtonFinger + static_cast<int64_t>(action);
     std::optional<Vec2>& at = held[action];
@@ -86,7 +87,8 @@ void Fingers::Hold(size_t action, std::optional<Vec2> place) {
     }
 }
 
-/// Lands in the middle of the stick's area, and then pulls past the stick's reach, so that it leans all the way.
+/// Lands in the middle of the stick's area, and then pulls past the stick's reach, so that it leans all the
+/// way.
 void Fingers::Steer(float direction) {
     const OnScreenJoystick* stick = ShownStick();
     const auto pulledTo = [&](float pull) {

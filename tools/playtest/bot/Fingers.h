@@ -10,8 +10,8 @@
 class SceneObject;
 
 /// The bot's fingers on a phone. Each action that it holds has a finger of its own on that action's on-screen
-/// button, so it can run and jump at once; in the stick layout one finger pulls the stick. Menus it taps where
-/// their elements show.
+/// button, so it can run and jump at once; in the stick layout one finger pulls the stick. Menus it taps
+/// where their elements show.
 class Fingers {
 public:
     using Actions = std::array<bool, enumCount<GameAction>>;
