@@ -1,13 +1,18 @@
 #include <ranges>
 
+#include "core/Spawn.h"
 #include "engine/devices/Devices.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
+#include "input/TouchDetector.h"
 #include "input/touch/Buttons.h"
 #include "input/touch/OnScreenJoystick.h"
 #include "input/touch/UIButton.h"
 #include "interface/settings/OptionsHandler.h"
+#include "items/drops/DropChestBehaviour.h"
 #include "support/TestGame.h"
+#include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
 
 namespace {
 
@@ -118,6 +123,65 @@ TEST_F(TouchControls, TheStickAppearsUnderTheFingerAndFollowsIt) {
     Finger(1, farLeft, false);
     EXPECT_EQ(stick.Horizontal(), 0);
     EXPECT_FALSE(stick.stick->IsActive());
+}
+
+/// A chest at the player's feet that offers a gun other than the one held.
+class GunInReach : public TouchControls {
+protected:
+    GunInReach() {
+        DropChestBehaviour& chest = *SpawnPooled(game.Find<Template>("chest"), Player::instance->Position())
+                                         .Get<DropChestBehaviour>();
+        chest.ForceWeapon();
+        chest.myWeapon = &offered;
+        chest.despawnDelay = 60;
+        game.RunFrames(2);
+    }
+
+    void Tap(int frames = 1) {
+        Finger(1, PlaceOf("touch_pick_up"), true);
+        game.RunFrames(frames);
+        Finger(1, PlaceOf("touch_pick_up"), false);
+    }
+
+    const WeaponSO& held = *Weapon::instance->weapon;
+    const WeaponSO& rifle = game.Find<WeaponSO>("spine_rifle");
+    const WeaponSO& offered = &held == &rifle ? game.Find<WeaponSO>("revolver") : rifle;
+};
+
+TEST_F(GunInReach, EachLayoutShowsThePickUpButtonClearOfTheOthers) {
+    const SceneObject& controls = game.Object("touch_controls");
+    const auto bounds = [](const SceneObject& button) {
+        return BoundsOf(button.Get<Box>()->Area(), button.WorldPose());
+    };
+    for (const Layout layout : {Layout::Standard, Layout::Split, Layout::FloatingStick}) {
+        ChooseLayout(layout);
+        const SceneObject& pickUp = Part("touch_pick_up");
+        ASSERT_TRUE(pickUp.IsActive()) << static_cast<int>(layout);
+        EXPECT_GE(bounds(pickUp).Size().x, 130);
+        int others = 0;
+        const auto expectClear = [&](const SceneObject& other) {
+            if (&other == &pickUp || !other.IsActive() || !other.IsWithin(controls)) return;
+            ++others;
+            EXPECT_FALSE(bounds(pickUp).Overlaps(bounds(other)))
+                << other.name << " " << static_cast<int>(layout);
+        };
+        for (const TouchDetector& detector : FindAll<TouchDetector>()) expectClear(detector.Object());
+        for (const UIButton& button : FindAll<UIButton>()) expectClear(button.Object());
+        EXPECT_GE(others, 4);
+    }
+}
+
+// The stick's area lies under the button, and must not take its finger.
+TEST_F(GunInReach, ATapOnThePickUpButtonSwapsOnceAndAnotherSwapsBack) {
+    ChooseLayout(Layout::FloatingStick);
+    EXPECT_EQ(Weapon::instance->weapon, &held);
+    Tap(30);  // a thumb that rests on it
+    EXPECT_EQ(Weapon::instance->weapon, &offered);
+    EXPECT_FALSE(OnScreenJoystick::instance->stick->IsActive());
+    game.RunSeconds(4);  // the swap tosses the chest up, and it comes down again
+    ASSERT_TRUE(Part("touch_pick_up").IsActive());
+    Tap();
+    EXPECT_EQ(Weapon::instance->weapon, &held);
 }
 
 TEST_F(TouchControls, TheGroupsSitAtTheirOffsets) {
