@@ -6,6 +6,7 @@
 #include "input/touch/Buttons.h"
 #include "input/touch/OnScreenJoystick.h"
 #include "input/touch/UIButton.h"
+#include "interface/hud/Combo.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ const SceneObject* ButtonOfType(UIButton::ButtonType type) {
     return nullptr;
 }
 
+/// Where a gun lies in reach the pick-up button shows, and otherwise where someone would talk the talk
+/// button.
+const SceneObject* InteractButton(const Buttons& controls) {
+    const Combo* prompts = Combo::instance.Get();
+    if (const SceneObject* pickUp = prompts ? Shown(prompts->popupPickupMobile.Get()) : nullptr)
+        return pickUp;
+    return Shown(controls.speakButton.Get());
+}
+
 const SceneObject* ButtonFor(GameAction action) {
     const Buttons* controls = Buttons::instance.Get();
     if (!controls || !controls->buttons || !controls->buttons->IsActive()) return nullptr;
@@ -39,7 +49,7 @@ const SceneObject* ButtonFor(GameAction action) {
         case Ability: return ButtonOfType(Type::Ability);
         case WeaponAbility: return Shown(controls->Object().Find("gun_ability"));
         case ViralShot: return Shown(controls->Object().Find("touch_charged_shot"));
-        case Interact: return Shown(controls->speakButton.Get());
+        case Interact: return InteractButton(*controls);
         default: return nullptr;
     }
 }
