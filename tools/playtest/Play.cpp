@@ -42,6 +42,7 @@ int RunCommand(const Content& content, const RunOptions& options) {
         .Number("level", result.level)
         .Number("wave", result.wave)
         .Number("kills", result.kills)
+        .Number("guns", result.guns)
         .Number("seconds", game.Seconds())
         .List("pacts", game.bot.pacts)
         .Number("errors", errors.count)

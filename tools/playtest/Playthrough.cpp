@@ -64,7 +64,9 @@ void ReportStall() {
 
 RunResult ResultNow(std::string_view outcome) {
     const WaveHandler& director = *WaveHandler::instance;
-    return {outcome, director.currentLevel, director.currentWave, Stats::instance->kills, HashOfState()};
+    const Stats& stats = *Stats::instance;
+    return {outcome,     director.currentLevel, director.currentWave,
+            stats.kills, stats.pickedUpWeapons, HashOfState()};
 }
 
 const PlayerSO* MaskCalled(const Content& content, std::string_view name) {
