@@ -66,6 +66,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Method("ChangeDifficulty", &GameManager::ChangeDifficulty);
     schema.Method("Restart", &GameManager::Restart);
     schema.Method("RestartGame", &GameManager::RestartGame);
+    schema.Method("PickUpWeapon", &GameManager::PickUpWeapon);
 }
 
 void GameManager::OnCreate() {

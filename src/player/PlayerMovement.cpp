@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "input/InputManager.h"
+#include "input/touch/OnScreenJoystick.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "player/MaskNames.h"
@@ -60,6 +61,8 @@ float Player::Direction() const {
     constexpr float leastForceSquared = 1e-10f;
     const Vec2 forced = GameManager::instance->forceMovement;
     if (forced.LengthSquared() >= leastForceSquared) return forced.x;
+    const OnScreenJoystick* joystick = OnScreenJoystick::instance.Get();
+    if (joystick && joystick->Horizontal() != 0) return joystick->Horizontal();
     return buttonDirection != 0 ? buttonDirection : HeldDirection();
 }
 

@@ -1,5 +1,6 @@
 #include "core/run/WaveHandler.h"
 #include "engine/devices/Controls.h"
+#include "engine/devices/Devices.h"
 #include "engine/preferences/Preferences.h"
 #include "input/BindingKeys.h"
 #include "interface/SaveKeys.h"
@@ -22,6 +23,18 @@ TEST(Bot, LeavesTheHubFightsThreeWavesAndKillsLamentoOnKeysOfThePlayersChoice) {
     EXPECT_EQ(result.wave, WaveHandler::bossWave);
     EXPECT_GT(result.kills, 30);
     EXPECT_GT(Preferences::GetInt(SaveKeys::maxClots), 0) << "it collected no gem";
+}
+
+TEST(Bot, WalksOutOfTheHubIntoTheFirstWaveOnAPhoneByTheStickAlone) {
+    const LogWatch log;
+    const PlayOptions options{.device = Device::Touch,
+                              .preferences = {{std::string(SaveKeys::touchLayout), 2}},  // the floating stick
+                              .invulnerable = true};
+    Playthrough game(GameContent(), options);
+    while (WaveHandler::instance->isInPile) ASSERT_TRUE(game.PlayOn());
+    while (WaveHandler::instance->kills == 0) ASSERT_TRUE(game.PlayOn());
+    EXPECT_EQ(Devices::KeyboardLastUsed(), 0) << "a key or a click was used";
+    EXPECT_LT(Devices::GamepadLastUsed(), 0);
 }
 
 Sequence DieAfterKills(int kills) {

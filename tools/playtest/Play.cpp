@@ -24,8 +24,6 @@ void RequireKnown(const Content& content, std::string Kind::*field, const std::s
 }
 
 void CheckOptions(const Content& content, const PlayOptions& options) {
-    if (options.device == Device::Touch)
-        Log::Error("The game has no on-screen controls to play by touch. Use --device keyboard or gamepad.");
     RequireKnown(content, &PlayerSO::maskName, options.mask);
     RequireKnown(content, &WeaponSO::weaponName, options.gun);
 }
@@ -44,6 +42,7 @@ int RunCommand(const Content& content, const RunOptions& options) {
         .Number("level", result.level)
         .Number("wave", result.wave)
         .Number("kills", result.kills)
+        .Number("guns", result.guns)
         .Number("seconds", game.Seconds())
         .List("pacts", game.bot.pacts)
         .Number("errors", errors.count)

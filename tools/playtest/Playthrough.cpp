@@ -32,6 +32,7 @@ EngineOptions EngineOptionsFor(const PlayOptions& options) {
     EngineOptions made;
     made.seed = options.seed;
     made.preferencesFile = options.save;
+    if (options.device == Device::Touch) made.machine.platform = PlatformKind::Mobile;
     if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
     return made;
 }
@@ -66,7 +67,9 @@ void ReportStall() {
 
 RunResult ResultNow(std::string_view outcome) {
     const WaveHandler& director = *WaveHandler::instance;
-    return {outcome, director.currentLevel, director.currentWave, Stats::instance->kills, HashOfState()};
+    const Stats& stats = *Stats::instance;
+    return {outcome,     director.currentLevel, director.currentWave,
+            stats.kills, stats.pickedUpWeapons, HashOfState()};
 }
 
 const PlayerSO* MaskCalled(const Content& content, std::string_view name) {

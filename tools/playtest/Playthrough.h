@@ -17,6 +17,7 @@ struct RunResult {
     int level = 0;
     int wave = 0;
     int kills = 0;
+    int guns = 0;  // chests that it took a gun from
     uint64_t hash = 0;
 };
 

@@ -77,5 +77,6 @@ int ScreensCommand(const Content& content, const ScreensOptions& options) {
     PhotographTransitions(studio);
     PhotographOptions(studio);
     PhotographPause(studio);
+    PhotographTouch(studio);
     return Report().List("files", album.files).Finish(errors.count == 0);
 }

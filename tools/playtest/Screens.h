@@ -64,3 +64,4 @@ void PhotographGear(const Studio& studio);
 void PhotographPacts(const Studio& studio);
 void PhotographOptions(const Studio& studio);
 void PhotographPause(const Studio& studio);
+void PhotographTouch(const Studio& studio);

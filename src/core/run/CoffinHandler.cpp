@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Schema.h"
 #include "engine/render/CameraRig.h"
+#include "input/touch/Buttons.h"
 #include "interface/Achievements.h"
 #include "player/Player.h"
 
@@ -53,6 +54,7 @@ void CoffinHandler::StartOpening(TitleCard titleCard) {
 }
 
 Sequence CoffinHandler::Opening(TitleCard titleCard) {
+    Buttons::ShowAll(false);
     confiner->bounds = newConfiner;
     HoldPlayer();
     co_await Seconds(settlingSeconds);
@@ -65,6 +67,7 @@ Sequence CoffinHandler::Opening(TitleCard titleCard) {
     }
     anim->SetEnabled(true);
     co_await Seconds(openingSeconds);
+    Buttons::ShowAll(true);
     ReleasePlayer();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
+#include "input/touch/Buttons.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
 #include "player/loadout/MaskSelector.h"
@@ -34,6 +35,7 @@ void GoToWaves::OnTriggerBegin(Collider& other) {
 }
 
 Sequence GoToWaves::WalkOut() {
+    Buttons::ShowAll(false);
     GameManager::instance->forceMovement = {1, 0};
     co_await Seconds(walkingSeconds);
     Fader::instance->StartFade(false, true, true);
@@ -59,6 +61,7 @@ void GoToWaves::StartRun() {
     WaveHandler& waves = *WaveHandler::instance;
     const CoffinHandler& coffin = *CoffinHandler::instance;
     Destroy(*waves.thePile);
+    Buttons::ShowAll(true);
     waves.SetEnabled(true);
     waves.StartWaves();
     coffin.confiner->bounds = coffin.runConfiner;

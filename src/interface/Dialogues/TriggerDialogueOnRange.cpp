@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "input/touch/Buttons.h"
 #include "interface/Dialogues/DialogueSystem.h"
 #include "interface/Dialogues/DialogueTrigger.h"
 #include "player/Player.h"
@@ -59,6 +60,7 @@ void TriggerDialogueOnRange::OnTriggerBegin(Collider& other) {
     if (!IsPlayer(other) || !MayArm()) return;
     onDialogueTrigger = true;
     GameManager::instance->canTalk = true;
+    Buttons::ShowSpeakButton(true);
     Highlight(true);
 }
 
@@ -74,6 +76,7 @@ void TriggerDialogueOnRange::OnDisable() {
 void TriggerDialogueOnRange::Disarm() {
     onDialogueTrigger = false;
     GameManager::instance->canTalk = false;
+    Buttons::ShowSpeakButton(false);
     Highlight(false);
 }
 

@@ -18,9 +18,13 @@ float Facing() {
     return Player::instance && Player::instance->flipped ? -1 : 1;
 }
 
+/// A prompt over the player turns with it, as tall as the desktop prompt of its kind.
+void Mirror(SceneObject& prompt, const SceneObject& desktop) {
+    prompt.SetLocalScale({promptScale * Facing(), desktop.LocalScale().y});
+}
+
 void ShowPrompt(SceneObject& desktop, SceneObject& mobile, bool shown) {
     const bool isMobile = Application::IsMobile();
-    (isMobile ? mobile : desktop).SetLocalScale({promptScale * Facing(), desktop.LocalScale().y});
     desktop.SetActive(shown && !isMobile);
     mobile.SetActive(shown && isMobile);
 }
@@ -61,12 +65,18 @@ void Combo::ShowCombo() {
 
 void Combo::ShowPrompts() {
     const GameManager& game = *GameManager::instance;
-    showPopupPickup = game.canPickupWeapon && !game.dialogueStarted;
+    const bool isMobile = Application::IsMobile();
+    // A phone has no key to arm the pick-up with: its button on the screen is what arms it, so it stands
+    // ready for as long as a gun is in reach.
+    const bool offersGun = game.canPickupWeapon || (isMobile && game.insideWeapon);
+    showPopupPickup = offersGun && !game.dialogueStarted;
     showPopupSpeak = game.canTalk && !game.dialogueStarted;
 
-    const bool isMobile = Application::IsMobile();
     allPopupMOBILE->SetActive(isMobile);
     allPopupPC->SetActive(!isMobile);
+    // The phone's pick-up button keeps to its corner of the screen, whichever way the player faces.
+    if (!isMobile) Mirror(*popupPickup, *popupPickup);
+    Mirror(isMobile ? *popupSpeakMobile : *popupSpeak, *popupSpeak);
     ShowPrompt(*popupPickup, *popupPickupMobile, showPopupPickup);
     ShowPrompt(*popupSpeak, *popupSpeakMobile, showPopupSpeak);
     buttonPickup->SetActive(!isMobile);

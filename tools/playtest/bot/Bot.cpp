@@ -24,13 +24,16 @@
 #include "interface/title/MainTitleHandler.h"
 #include "interface/unlocks/CabinetOpener.h"
 #include "items/displays/StatsShow.h"
+#include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
 #include "player/Player.h"
 #include "player/loadout/MaskSelector.h"
 #include "playtest/bot/Goals.h"
 #include "playtest/bot/Loot.h"
 #include "playtest/bot/Pacts.h"
+#include "playtest/bot/Pointing.h"
 #include "playtest/bot/Shopping.h"
 #include "playtest/bot/Tactics.h"
 #include "playtest/bot/Travelling.h"
@@ -91,9 +94,9 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
-         {&Bot::LeaveOptions, &Bot::Unpause, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
-          &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen, &Bot::ChooseLoadout,
-          &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
+         {&Bot::LeaveOptions, &Bot::Unpause, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop,
+          &Bot::MutateAndTravel, &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen,
+          &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
@@ -105,7 +108,7 @@ bool Bot::Unpause() {
     if (!pause || !pause->paused) return false;
     const bool isAsking = pause->restartPopup->IsActiveSelf() || pause->pilePopUp->IsActiveSelf() ||
                           pause->mainMenuPopup->IsActiveSelf() || pause->statSheet->box->IsActiveSelf();
-    hands.Tap(isAsking ? GameAction::Reload : GameAction::Pause);
+    Press(isAsking ? GameAction::Reload : GameAction::Pause);
     return true;
 }
 
@@ -113,7 +116,7 @@ bool Bot::Unpause() {
 bool Bot::LeaveOptions() {
     for (const SceneObject* root : SceneRoots()) {
         if (root->name != "options_menu" || !root->IsActive()) continue;
-        hands.Tap(GameAction::Reload);
+        Press(GameAction::Reload);
         return true;
     }
     return false;
@@ -125,9 +128,9 @@ bool Bot::PassTitle() {
     if (!title) return false;
     const CreditScroller* credits = FindFirst<CreditScroller>();
     if (credits && credits->creditFolder->IsActive()) {
-        hands.Tap(GameAction::Reload);
+        Press(GameAction::Reload);
     } else if (!title->canTouch) {
-        hands.Tap(GameAction::Jump);  // skips a slide of the intro
+        Press(GameAction::Jump);  // skips a slide of the intro
     } else if (title->buttonToHide->IsActive()) {
         const GamepadListSelector& menu = *title->buttonToHide->Get<GamepadListSelector>();
         for (const Ref<TouchDetector>& element : menu.allTouchableObjects_Enabled) {
@@ -147,24 +150,37 @@ bool Bot::LeaveEndScreen() {
     return true;
 }
 
+/// A finger goes straight to the offer that a key would have to step to.
 bool Bot::Shop() {
     const ItemSelection& shop = *ItemSelection::instance;
-    if (shop.TakesInput()) hands.Tap(NextPressInShop(shop));
-    if (shop.IsCovered()) hands.Tap(GameAction::Reload);
+    if (shop.TakesInput()) {
+        const ItemSelectable* wanted = BestOffer(shop);
+        if (hands.IsTouch() && wanted && wanted != shop.currentSelected.Get())
+            hands.TapOn(wanted->Object());
+        else
+            Press(NextPressInShop(shop));
+    }
+    if (shop.IsCovered()) Press(GameAction::Reload);
     return shop.shopOpened;
 }
 
 bool Bot::MutateAndTravel() {
     const MutationHandler& menu = *MutationHandler::instance;
-    if (menu.choosing) hands.Tap(NextPressAtMutations(menu));
-    if (MapHandler::instance->TakesInput()) hands.Tap(NextPressOnMap(*MapHandler::instance));
+    const MapHandler& map = *MapHandler::instance;
+    if (hands.IsTouch()) {
+        if (menu.choosing) Touch(menu.currentOverMutation.Get() == BestCard(menu), BestCard(menu));
+        if (map.TakesInput()) Touch(map.current.Get() == BestRoute(map), BestRoute(map));
+    } else {
+        if (menu.choosing) hands.Tap(NextPressAtMutations(menu));
+        if (map.TakesInput()) hands.Tap(NextPressOnMap(map));
+    }
     return menu.folder->IsActive();
 }
 
 /// Any menu that it has no opinion on: it takes what has the focus.
 bool Bot::ConfirmMenu() {
     if (GameManager::instance->gamepadLists.empty()) return false;
-    hands.Tap(GameAction::Jump);
+    Press(GameAction::Jump);
     return true;
 }
 
@@ -182,7 +198,7 @@ bool Bot::LeavePile() {
     const bool isPileOpen = pile && pile->IsOpen();
     const bool isCabinetOpen = cabinet && cabinet->folder->IsActive();
     if (!isPileOpen && !isCabinetOpen) return false;
-    hands.Tap(GameAction::Reload);
+    Press(GameAction::Reload);
     return true;
 }
 
@@ -190,7 +206,7 @@ bool Bot::LeavePile() {
 bool Bot::ChooseLoadout() {
     const MaskSelector* loadout = MaskSelector::instance.Get();
     if (!loadout || !loadout->screen->IsActive()) return false;
-    hands.Tap(loadout->openedPopup ? GameAction::Reload : GameAction::Jump);
+    Press(loadout->openedPopup ? GameAction::Reload : GameAction::Jump);
     return true;
 }
 
@@ -272,7 +288,18 @@ void Bot::UseWeaponAbility() {
     if (!gun.IsOnCooldownAbility() && IsAbilityWorthUsing(gun)) hands.Tap(GameAction::WeaponAbility);
 }
 
+void Bot::Press(GameAction action) {
+    if (!hands.IsTouch()) return hands.Tap(action);
+    if (const SceneObject* element = ElementAnswering(action)) hands.TapOn(*element);
+}
+
+void Bot::Touch(bool isChosen, const Component* choice) {
+    if (!isChosen && choice) return hands.TapOn(choice->Object());
+    Press(GameAction::Jump);
+}
+
 void Bot::Choose(const GamepadListSelector& menu, const SceneObject& element) {
+    if (hands.IsTouch()) return hands.TapOn(element);
     const TouchDetector* focused = menu.Focused();
     if (!focused) return;
     const bool isThere = element.IsWithin(focused->Object());

@@ -41,7 +41,11 @@ private:
     void UseChargedShot();
     void UseWeaponAbility();
 
-    /// Moves the menu's focus to that element, and then presses it.
+    /// As the key for that action would in the menus on screen.
+    void Press(GameAction action);
+    /// Touches the choice, and once it is chosen confirms it.
+    void Touch(bool isChosen, const Component* choice);
+    /// Moves the menu's focus to that element, and then presses it, or touches it on a phone.
     void Choose(const GamepadListSelector& menu, const SceneObject& element);
 
     Hands hands;

@@ -29,7 +29,19 @@ void Hands::TapConfirm() {
     wantsConfirm = true;
 }
 
+void Hands::TapOn(const SceneObject& element) {
+    if (framesUntilTap > 0) return;
+    framesUntilTap = framesBetweenTaps;
+    tapped = &element;
+}
+
 void Hands::SendEvents() {
+    if (IsTouch()) {
+        fingers.Send(wanted, std::exchange(tapped, nullptr), std::exchange(wantsConfirm, false));
+        wanted = {};
+        --framesUntilTap;
+        return;
+    }
     if (device == Device::Gamepad && !Devices::HasGamepad()) Devices::Push(GamepadConnected{"Gamepad"});
     if (wantsConfirm != holdsConfirm) {
         Devices::Push(device == Device::Gamepad

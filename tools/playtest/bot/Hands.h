@@ -4,10 +4,12 @@
 
 #include "engine/base/Names.h"
 #include "input/GameAction.h"
+#include "playtest/bot/Fingers.h"
 
 enum class Device { Keyboard, Gamepad, Touch };
 
-/// Turns the actions that the bot wants into events of one device, by the player's current bindings.
+/// Turns the actions that the bot wants into events of one device, by the player's current bindings, or on a
+/// phone into fingers on the on-screen buttons.
 class Hands {
 public:
     explicit Hands(Device device) : device(device) {}
@@ -18,11 +20,14 @@ public:
     void Tap(GameAction action);
     /// Confirms on the device in use as a dialogue takes it, by a fixed button and not by a binding.
     void TapConfirm();
+    /// Touches a menu's element where it shows. Only fingers can; the other devices move a focus to it.
+    void TapOn(const SceneObject& element);
+    bool IsTouch() const { return device == Device::Touch; }
     /// Once before each frame.
     void SendEvents();
 
 private:
-    using Actions = std::array<bool, enumCount<GameAction>>;
+    using Actions = Fingers::Actions;
 
     void Send(GameAction action, bool down) const;
 
@@ -32,4 +37,6 @@ private:
     bool wantsConfirm = false;
     bool holdsConfirm = false;
     int framesUntilTap = 0;
+    Fingers fingers;
+    const SceneObject* tapped = nullptr;  // this frame's, on a phone
 };

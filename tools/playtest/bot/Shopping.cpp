@@ -21,15 +21,6 @@ bool Disarms(const ItemSelectable& offer) {
     return kind == Curse::BonusAndMalus::Range && Stats::instance->rangeMultiplier + size <= 0;
 }
 
-const ItemSelectable* BestAffordable(const ItemSelection& shop) {
-    const ItemSelectable* best = nullptr;
-    for (const Ref<ItemSelectable>& slot : shop.itemSelectables) {
-        if (!slot->reference || slot->sold || !slot->IsAffordable() || Disarms(*slot)) continue;
-        if (!best || Appeal(*slot) > Appeal(*best)) best = slot.Get();
-    }
-    return best;
-}
-
 /// Only when what is left would still buy the cheapest of offers like these.
 bool IsRerollWorthIt(const ItemSelection& shop) {
     const RerollHandler& reroll = *RerollHandler::instance;
@@ -41,8 +32,17 @@ bool IsRerollWorthIt(const ItemSelection& shop) {
 
 }  // namespace
 
+const ItemSelectable* BestOffer(const ItemSelection& shop) {
+    const ItemSelectable* best = nullptr;
+    for (const Ref<ItemSelectable>& slot : shop.itemSelectables) {
+        if (!slot->reference || slot->sold || !slot->IsAffordable() || Disarms(*slot)) continue;
+        if (!best || Appeal(*slot) > Appeal(*best)) best = slot.Get();
+    }
+    return best;
+}
+
 GameAction NextPressInShop(const ItemSelection& shop) {
-    const ItemSelectable* wanted = BestAffordable(shop);
+    const ItemSelectable* wanted = BestOffer(shop);
     if (!wanted) return IsRerollWorthIt(shop) ? GameAction::Interact : GameAction::Reload;
     const int count = static_cast<int>(shop.itemSelectables.size());
     const int stepsRight = (wanted->shopNumb - shop.currentSelected->shopNumb + count) % count;

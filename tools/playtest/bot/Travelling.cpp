@@ -24,12 +24,20 @@ int NodeAppeal(const Ref<MapSelector>& node) {
 
 }  // namespace
 
+const MutationSelector* BestCard(const MutationHandler& menu) {
+    return std::ranges::max(menu.Cards(), {}, CardAppeal);
+}
+
+const MapSelector* BestRoute(const MapHandler& map) {
+    return std::ranges::max(map.allSelectors, {}, NodeAppeal).Get();
+}
+
 GameAction NextPressAtMutations(const MutationHandler& menu) {
-    const bool isThere = menu.currentOverMutation.Get() == std::ranges::max(menu.Cards(), {}, CardAppeal);
+    const bool isThere = menu.currentOverMutation.Get() == BestCard(menu);
     return isThere ? GameAction::Jump : GameAction::MoveRight;
 }
 
 GameAction NextPressOnMap(const MapHandler& map) {
-    const bool isThere = map.current == std::ranges::max(map.allSelectors, {}, NodeAppeal);
+    const bool isThere = map.current.Get() == BestRoute(map);
     return isThere ? GameAction::Jump : GameAction::MoveLeft;
 }
