@@ -9,7 +9,6 @@
 #include "interface/encounters/NPCEncounter.h"
 #include "interface/hud/Combo.h"
 #include "items/drops/DropItemPickup.h"
-#include "player/Player.h"
 #include "weapons/gun/Weapon.h"
 
 namespace {
@@ -79,7 +78,6 @@ void Stats::CountDownEffects() {
 }
 
 void Stats::ApplyCaps() {
-    if (Player* player = Player::instance.Get()) player->hpMax = std::max(player->hpMax, 1.0f);
     for (const auto& [stat, lowest, highest] : caps) this->*stat = std::clamp(this->*stat, lowest, highest);
 }
 
