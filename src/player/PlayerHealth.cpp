@@ -89,8 +89,10 @@ void Player::Heal(float amount) {
 }
 
 void Player::Life() {
+    constexpr float leastHealthMax = 1;  // whatever takes it away, before death is judged
     if (isDead) return;
     Regenerate();
+    hpMax = std::max(hpMax, leastHealthMax);
     hp = std::min(hp, hpMax);
     if (hp <= 0) {
         if (CheatDeath()) return;

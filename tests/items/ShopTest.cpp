@@ -190,6 +190,19 @@ TEST(Shop, PricesRiseWithTheWavesAndACursedPurchaseInfects) {
     EXPECT_THAT(game.shop.extraDes, testing::ElementsAre("\n\n<color=red>RANGE +2\nDAMAGE -5%</color>"));
 }
 
+TEST(Shop, AnItemThatTakesMoreMaximumHealthThanIsLeftLeavesOne) {
+    ShopGame game;
+    game.shop.allItemsPull = {&game.Find<ItemSO>("autotomy")};
+    game.shop.extraItems = {};
+    Player& player = *Player::instance;
+    player.hp = player.hpMax = 6;
+    game.Open(ShopType::PowerUp, 100);
+    game.Buy();
+    EXPECT_FALSE(player.isDead);
+    EXPECT_EQ(player.hpMax, 1);
+    EXPECT_EQ(player.hp, 1);
+}
+
 TEST(Shop, DrawsFollowLuckTheBuildAndTheUnlocks) {
     using enum ItemSO::Rarity;
     ShopGame game;

@@ -77,10 +77,7 @@ Move Footwork::RandomMove() {
 float Footwork::CostOf(const Move& candidate) const {
     const Player& player = *Player::instance;
     Runner runner{player.Position(), player.rb->velocity.y, player.doubleJumpCount, player.isGrounded};
-    // The survey counts a tile as solid to its top, and a thing a little lower than a tile, such as a cask,
-    // would have the imagined feet stand inside it, stuck, whatever the move.
-    const int standing = runner.isGrounded ? terrain->FootholdAt(runner.position) : -1;
-    if (standing >= 0) runner.position.y = std::max(runner.position.y, terrain->Footholds()[standing].y);
+    if (runner.isGrounded) runner.position = terrain->Footing(runner.position);
     float cost = 0;
     int unsettled = 0;  // frames in the air, which are judged by where it lands
     for (int frame = 0; frame < foresight || unsettled > 0; ++frame) {

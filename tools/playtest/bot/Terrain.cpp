@@ -114,6 +114,13 @@ int Terrain::FootholdAt(Vec2 position) const {
     return -1;
 }
 
+Vec2 Terrain::Footing(Vec2 position) const {
+    const int standing = FootholdAt(position);
+    if (standing < 0) return position;
+    const Vec2 raised{position.x, std::max(position.y, footholds[standing].y)};
+    return Blocks(raised) ? footholds[standing] : raised;
+}
+
 std::vector<float> Terrain::Spread(std::vector<float> costs) const {
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;

@@ -51,6 +51,10 @@ public:
     std::span<const Vec2> Footholds() const { return footholds; }
     /// The foothold under a body that stands there, or -1.
     int FootholdAt(Vec2 position) const;
+    /// Where to imagine a body that stands at `position`. The survey counts a tile as solid to its top and
+    /// side to side, and a thing smaller than a tile, such as a cask, would have a body that stands on it
+    /// or beside it inside the tile, stuck whatever the move: such a body is put on its foothold.
+    Vec2 Footing(Vec2 position) const;
     /// Given what it costs to end up on each foothold: the least that travel and ending up cost from each.
     std::vector<float> Spread(std::vector<float> costs) const;
 
