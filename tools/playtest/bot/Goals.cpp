@@ -108,9 +108,22 @@ bool IsShotClear(Vec2 from, Vec2 to, float tip) {
     });
 }
 
+/// How far a place is from the nearest part of an enemy that a round can strike, which on a large boss is
+/// well short of its middle.
+float DistanceToBody(const Enemy& enemy, Vec2 place) {
+    float nearest = Distance(place, enemy.Position());
+    enemy.Object().ForEachInChildren<Collider>([&](const Collider& part) {
+        if (part.Object().layer != Layers::enemy) return;  // what it senses with is no target
+        nearest = std::min(nearest, Distance(place, part.ClosestPoint(place)));
+    });
+    return nearest;
+}
+
 float CostOfAim(Vec2 place) {
     const Weapon& gun = *Weapon::instance;
-    const float range = std::min(gun.Range(), ShotReach(gun)) * usedShareOfRange;
+    // The gun fires at a middle within its range, and its round has to reach no further than the body's edge.
+    const float range = gun.Range() * usedShareOfRange;
+    const float reach = ShotReach(gun) * usedShareOfRange;
     const float tip = ShotWidth(gun);
     // Where it stands, the gun itself says what it sees: from the hand, under a low ledge, that may be less
     // than a line from the body would. Its rounds leave from the muzzle.
@@ -125,9 +138,10 @@ float CostOfAim(Vec2 place) {
         const bool isSeen =
             isHere ? gun.nearestEnemy.Get() == &enemy->Object() && IsShotClear(muzzle, enemy->Position(), tip)
                    : IsShotClear(place, enemy->Position(), tip);
-        const bool hasShot = distance < range && isSeen;
-        best = std::min(best, hasShot ? 0 : costWithoutShot + distance * costPerUnitOutOfRange);
-        crowding += std::max(0.0f, std::min(comfortableDistance, range) - distance) * costPerUnitTooClose;
+        const float toEdge = DistanceToBody(*enemy, place);
+        const bool hasShot = distance < range && toEdge < reach && isSeen;
+        best = std::min(best, hasShot ? 0 : costWithoutShot + toEdge * costPerUnitOutOfRange);
+        crowding += std::max(0.0f, std::min(comfortableDistance, reach) - toEdge) * costPerUnitTooClose;
     }
     return std::isinf(best) ? 0 : best + crowding;
 }
