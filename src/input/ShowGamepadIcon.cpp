@@ -41,10 +41,12 @@ void ShowGamepadIcon::Show(const InputManager& input) const {
     ShowKey(showsKey ? input.ShowIconText(button) : "");
 }
 
+/// A shown icon is drawn as it is, whatever tint the prompt was laid out with.
 void ShowGamepadIcon::ShowIcon(const Sprite* icon) const {
     if (!Image) return;
     Image->sprite = icon;
     Image->SetEnabled(icon != nullptr);
+    if (icon) Image->color = Color::white;
 }
 
 void ShowGamepadIcon::ShowKey(std::string_view name) const {
