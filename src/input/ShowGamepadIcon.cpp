@@ -39,12 +39,16 @@ void ShowGamepadIcon::Show(const InputManager& input) const {
     if (Renderer) Renderer->sprite = icon;
     ShowIcon(isBlank ? nullptr : icon);
     ShowKey(showsKey ? input.ShowIconText(button) : "");
+    // A long key name shrinks into the cap instead of spilling out of it.
+    if (showsKey && textOnPC) textOnPC->bestFit = true;
 }
 
+/// A shown icon is drawn as it is, whatever tint the prompt was laid out with.
 void ShowGamepadIcon::ShowIcon(const Sprite* icon) const {
     if (!Image) return;
     Image->sprite = icon;
     Image->SetEnabled(icon != nullptr);
+    if (icon) Image->color = Color::white;
 }
 
 void ShowGamepadIcon::ShowKey(std::string_view name) const {

@@ -51,6 +51,7 @@ void PerformanceTuner::Describe(Schema<PerformanceTuner>& schema) {
     schema.Field("tier", &PerformanceTuner::tier);
     schema.Field("detectLowEndOnMobile", &PerformanceTuner::detectLowEndOnMobile);
     schema.Field("lowEndRenderScale", &PerformanceTuner::lowEndRenderScale);
+    schema.Field("applyQuality", &PerformanceTuner::applyQuality);
     schema.Field("lowEndVSyncOff", &PerformanceTuner::lowEndVSyncOff);
     schema.Field("clampParticles", &PerformanceTuner::clampParticles);
     schema.Field("lowEndMaxParticles", &PerformanceTuner::lowEndMaxParticles);
@@ -87,7 +88,7 @@ void PerformanceTuner::ApplyRenderSettings() const {
 }
 
 void PerformanceTuner::ApplyQualitySettings() const {
-    if (lowEndVSyncOff) Screen::SetVerticalSync(false);
+    if (applyQuality && lowEndVSyncOff) Screen::SetVerticalSync(false);
 }
 
 void PerformanceTuner::ApplyParticleSettings() {

@@ -18,6 +18,7 @@ public:
     PerformanceTier tier = PerformanceTier::Auto;  // anything but `Auto` is used as it is
     bool detectLowEndOnMobile = true;
     float lowEndRenderScale = 0.8f;
+    bool applyQuality = true;  // touch the quality settings at all
     bool lowEndVSyncOff = true;
     bool clampParticles = true;
     int lowEndMaxParticles = 256;

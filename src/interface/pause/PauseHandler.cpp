@@ -22,7 +22,9 @@ void PauseHandler::Describe(Schema<PauseHandler>& schema) {
     schema.Field("pilePopUp", &PauseHandler::pilePopUp).Required();
     schema.Field("mainMenuPopup", &PauseHandler::mainMenuPopup).Required();
     schema.Method("StartCallPause", &PauseHandler::StartCallPause);
+    schema.Method("CallPause", &PauseHandler::CallPause);
     schema.Method("ClosePause", &PauseHandler::ClosePause);
+    schema.Method("StartCallPauseResetWave", &PauseHandler::StartCallPauseResetWave);
     schema.Method("OpenRestartPopup", &PauseHandler::OpenRestartPopup);
     schema.Method("OpenPilePopup", &PauseHandler::OpenPilePopup);
     schema.Method("OpenMainMenu", &PauseHandler::OpenMainMenu);

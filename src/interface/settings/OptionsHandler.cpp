@@ -62,6 +62,7 @@ void OptionsHandler::Describe(Schema<OptionsHandler>& schema) {
     schema.Method("IncreaseOffsetYAction", &OptionsHandler::IncreaseOffsetYAction);
     schema.Method("SwapLayout", &OptionsHandler::SwapLayout);
     schema.Method("SetJoystick", &OptionsHandler::SetJoystick);
+    schema.Method("CloseObject", &OptionsHandler::CloseObject);
     schema.Method("SaveOptions", &OptionsHandler::SaveOptions);
     schema.Method("LoadOptions", &OptionsHandler::LoadOptions);
     schema.Method("UpdateTexts", &OptionsHandler::UpdateTexts);
@@ -191,6 +192,6 @@ void OptionsHandler::SetJoystick() {
     SaveOptions();
 }
 
-void OptionsHandler::CloseObject(SceneObject* obj) {
+void OptionsHandler::CloseObject(Ref<SceneObject> obj) {
     if (obj) obj->SetActive(false);
 }

@@ -52,7 +52,7 @@ public:
     void IncreaseOffsetYAction(int i);
     void SwapLayout(int add_);
     void SetJoystick();
-    void CloseObject(SceneObject* obj);
+    void CloseObject(Ref<SceneObject> obj);
 
     void SaveOptions();
     void LoadOptions();
