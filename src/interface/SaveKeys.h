@@ -53,7 +53,6 @@ inline constexpr std::string_view pickedupMutations = "pickedupMutations";
 // Progress
 inline constexpr std::string_view playedTutorial = "playedTutorial";
 inline constexpr std::string_view restarting = "restarting";  // the next scene goes straight into a run
-inline constexpr std::string_view introSkip = "introSkip";  // above 0: the title goes straight on to the game
 inline constexpr std::string_view graveDiggerFirstDialogue = "graveDigger_firstDialogue";
 inline constexpr std::string_view graveDiggerFirstDeathDialogue = "graveDigger_firstDeathDialogue";
 inline constexpr std::string_view kingFirstDialogue = "king_firstDialogue";

@@ -36,21 +36,12 @@ public:
     }
 };
 
-TEST(Title, AfterARetryOrWithTheIntroSkippedGoesStraightToTheGame) {
-    struct Case {
-        std::string_view key;
-        int value;
-        bool skips;
-    };
-    for (const auto& [key, value, skips] :
-         {Case{SaveKeys::restarting, 1, true}, Case{SaveKeys::restarting, 2, false},
-          Case{SaveKeys::introSkip, 1, true}, Case{SaveKeys::introSkip, 0, false}}) {
-        Title world;
-        Preferences::SetInt(key, value);
-        world.Open();
-        world.RunFrames(1);
-        EXPECT_EQ(CurrentSceneName() == "game", skips) << key << " " << value;
-    }
+TEST(Title, AfterARetryGoesStraightToTheGameBeforeAnySlide) {
+    Title world;
+    Preferences::SetInt(SaveKeys::restarting, 1);
+    world.Open();
+    world.RunFrames(1);
+    EXPECT_EQ(CurrentSceneName(), "game");
 }
 
 TEST(Title, SlidesHoldToTheirEndOrFadeOutQuicklyWhenSkipped) {

@@ -38,11 +38,9 @@ std::string MainTitleHandler::BuildLabel(std::string_view version, bool isBeta) 
     return label;
 }
 
-/// A retry reloads the title on its way back into the game, and a save may ask to skip the intro: either
-/// way the title gets out of the way at once.
+/// A retry reloads the title on its way back into the game, so it gets out of the way at once.
 void MainTitleHandler::OnCreate() {
-    if (Preferences::GetInt(SaveKeys::restarting) == 1 || Preferences::GetInt(SaveKeys::introSkip) > 0)
-        LoadScene(gameScene);
+    if (Preferences::GetInt(SaveKeys::restarting) == 1) LoadScene(gameScene);
 }
 
 void MainTitleHandler::OnFirstFrame() {
