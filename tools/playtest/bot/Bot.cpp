@@ -91,9 +91,9 @@ bool IsAbilityWorthUsing(const Weapon& gun) {
 void Bot::Act() {
     // What lies on top comes first.
     for (const auto screen :
-         {&Bot::LeaveOptions, &Bot::Unpause, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop, &Bot::MutateAndTravel,
-          &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen, &Bot::ChooseLoadout,
-          &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
+         {&Bot::LeaveOptions, &Bot::Unpause, &Bot::PassTitle, &Bot::LeaveEndScreen, &Bot::Shop,
+          &Bot::MutateAndTravel, &Bot::AnswerStranger, &Bot::LeavePile, &Bot::ConfirmMenu, &Bot::Listen,
+          &Bot::ChooseLoadout, &Bot::LeaveHub, &Bot::MeetStranger, &Bot::AnswerGate, &Bot::Fight}) {
         if ((this->*screen)()) break;
     }
     hands.SendEvents();
