@@ -97,6 +97,10 @@ TEST(PauseMenu, RetryingFromItClosesItAndStartsTheRunAgain) {
     DeathScreen::instance->RestartRun();
     EXPECT_FALSE(PauseHandler::IsOpen());
     EXPECT_FALSE(PauseHandler::instance->restartPopup->IsActiveSelf());
+    // A pause asked for while the retry waits opens nothing, and so cannot hold the time that it waits on.
+    TogglePause(game);
+    EXPECT_FALSE(PauseHandler::IsOpen());
+    TogglePause(game);
     const Ref<WaveHandler> oldRun = WaveHandler::instance;
     ASSERT_TRUE(game.RunUntil([&] { return !oldRun; }));
     EXPECT_EQ(Time::Scale(), 1);

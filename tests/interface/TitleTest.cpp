@@ -77,6 +77,25 @@ TEST(Title, TheStartButtonWorksOnlyOnceTheIntroHasEnded) {
     EXPECT_EQ(CurrentSceneName(), "game");
 }
 
+TEST(Title, TheMenuUnderTheIntroTakesNoPressUntilItHasEnded) {
+    Title world;
+    world.Open();
+    world.RunSeconds(2.5f);  // the title has faded in under the first slide
+    // Down to CREDITS and confirm, as a player might while skipping the slides.
+    for (int press = 0; press < 2; ++press) {
+        world.Tap(Key::S);
+        world.RunSeconds(0.3f);
+    }
+    world.Tap(Key::Space);
+    world.RunSeconds(1);
+    EXPECT_FALSE(world.Object("credit_cover").IsActive());
+    EXPECT_FALSE(world.Object("title_menu").IsActive());
+
+    while (!world.title().canTouch) world.Tap(Key::Space);
+    world.RunFrames(1);
+    EXPECT_TRUE(world.Object("title_menu").IsActive());
+}
+
 TEST(Title, BuildLabelNamesTheVersionAndABeta) {
     EXPECT_EQ(MainTitleHandler::BuildLabel("1.2", true), "Vantrel_v.1.2_BETA");
     EXPECT_EQ(MainTitleHandler::BuildLabel("1.2", false), "Vantrel_v.1.2_");
@@ -101,6 +120,25 @@ TEST(Title, CreditsFadeInRollAndEndOnceGoneAtTheTop) {
     world.RunSeconds(0.55f);
     EXPECT_FALSE(credits.creditFolder->IsActive());
     EXPECT_NEAR(credits.creditsContent->LocalPosition().y, start, 2);
+}
+
+/// An impatient player presses again: the fade under way neither starts over nor is held up.
+TEST(Title, CreditsPressedAgainInTheirFadeStillGetThere) {
+    Title world;
+    world.Open();
+    CreditScroller& credits = world.Get<CreditScroller>("credits");
+    credits.ShowCredits();
+    world.RunSeconds(0.3f);
+    credits.ShowCredits();
+    world.RunSeconds(0.25f);
+    ASSERT_TRUE(credits.IsScrolling());
+
+    credits.HideCredits();
+    world.RunSeconds(0.3f);
+    credits.HideCredits();
+    world.RunSeconds(0.25f);
+    EXPECT_FALSE(credits.creditFolder->IsActive());
+    EXPECT_FALSE(credits.hider->IsActive());
 }
 
 constexpr std::string_view skipperYaml = R"(

@@ -56,7 +56,9 @@ void PauseHandler::ResumeTime() {
 }
 
 void PauseHandler::StartCallPause() {
-    if (ItemSelection::instance->shopOpened) return;
+    // Once a retry has closed it, it stays shut: opened in the retry's delay, it would stop the time that the
+    // retry waits on, and closing it would not give that time back.
+    if (resetting || ItemSelection::instance->shopOpened) return;
     if (paused) {
         ClosePause();
     } else {

@@ -25,7 +25,7 @@ public:
 
     static bool IsOpen() { return instance && instance->paused; }
 
-    /// The `Pause` action: opens or closes the menu, but never over the item shop.
+    /// The `Pause` action: opens or closes the menu, but never over the item shop, nor after a retry from it.
     void StartCallPause();
     void CallPause();
     void ClosePause();

@@ -1,6 +1,8 @@
 #include "interface/title/CreditScroller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
@@ -36,19 +38,23 @@ void CreditScroller::OnFrame() {
     if (position.y > maxY) HideCredits();
 }
 
+/// A press of CREDITS or BACK that finds the credits already on their way there changes nothing, so that
+/// pressing again and again cannot keep them for ever in the middle of a fade.
 void CreditScroller::ShowCredits() {
+    if (std::exchange(shown, true)) return;
     StopAllSequences();
     Start(Showing());
 }
 
 void CreditScroller::HideCredits() {
+    if (!std::exchange(shown, false)) return;
     StopAllSequences();
     Start(Hiding());
 }
 
 Sequence CreditScroller::Showing() {
     hider->SetActive(true);
-    co_await FadeHider(0, 1);
+    co_await FadeHider(1);
     creditsContent->SetLocalPosition(startPos);
     creditFolder->SetActive(true);
     scrolling = true;
@@ -56,16 +62,19 @@ Sequence CreditScroller::Showing() {
 
 Sequence CreditScroller::Hiding() {
     scrolling = false;
-    co_await FadeHider(1, 0);
+    co_await FadeHider(0);
     creditsContent->SetLocalPosition(startPos);
     creditFolder->SetActive(false);
     hider->SetActive(false);
 }
 
-Sequence CreditScroller::FadeHider(float from, float to) {
-    for (float elapsed = 0; elapsed < fadeDuration; co_await NextFrame()) {
+/// From wherever the cover stands, so that a fade cut short turns back from there, as quickly as a whole one.
+Sequence CreditScroller::FadeHider(float to) {
+    const float from = hiderImage ? hiderImage->color.a : 1 - to;
+    const float seconds = fadeDuration * std::abs(to - from);
+    for (float elapsed = 0; elapsed < seconds; co_await NextFrame()) {
         elapsed += Time::UnscaledDelta();
-        const float share = std::clamp(elapsed / fadeDuration, 0.0f, 1.0f);
+        const float share = std::clamp(elapsed / seconds, 0.0f, 1.0f);
         if (hiderImage) hiderImage->color.a = from + (to - from) * share;
     }
     if (hiderImage) hiderImage->color.a = to;

@@ -18,6 +18,7 @@ public:
 
     static void Describe(Schema<CreditScroller>& schema);
 
+    /// Each does nothing while the credits are already showing, or already hiding.
     void ShowCredits();
     void HideCredits();
     bool IsScrolling() const { return scrolling; }
@@ -28,9 +29,10 @@ private:
 
     Sequence Showing();
     Sequence Hiding();
-    Sequence FadeHider(float from, float to);
+    Sequence FadeHider(float to);
 
     Vec2 startPos;
     bool scrolling = false;
+    bool shown = false;  // on their way in or in, rather than on their way out or out
     Ref<Image> hiderImage;
 };

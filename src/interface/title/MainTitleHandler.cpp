@@ -1,5 +1,7 @@
 #include "interface/title/MainTitleHandler.h"
 
+#include <utility>
+
 #include "core/PlaySoundGlobal.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
@@ -51,8 +53,15 @@ void MainTitleHandler::OnFirstFrame() {
     text->text = BuildLabel(Application::Version(), isBeta);
 }
 
+/// Until the intro ends the menu lies under it, where it would take the presses that skip the slides, and
+/// clicks too, as the slides let them through.
+void MainTitleHandler::OnFrame() {
+    if (buttonToHide && !isStarting) buttonToHide->SetActive(canTouch);
+}
+
 void MainTitleHandler::StartGame() {
-    if (canTouch) Start(Starting());
+    if (!canTouch || std::exchange(isStarting, true)) return;
+    Start(Starting());
 }
 
 void MainTitleHandler::Quit() {

@@ -11,10 +11,10 @@ struct Sound;
 /// The title screen: straight on to the game after a retry, the build label, and the start and quit buttons.
 class MainTitleHandler final : public Component {
 public:
-    bool canTouch = true;  // the start button works; the intro sets it again when it ends
+    bool canTouch = true;  // the menu shows and START works; the intro sets it again when it ends
     std::string gameScene = "game";
     Ref<Image> bg;                  // covers the screen while the game loads
-    Ref<SceneObject> buttonToHide;  // the start button
+    Ref<SceneObject> buttonToHide;  // the menu: shown once the intro has ended, and hidden by the start
     bool isBeta = false;
     Ref<SceneObject> animBG;  // shown while the game loads
     const Sound* sound = nullptr;
@@ -31,6 +31,9 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     Sequence Starting();
+
+    bool isStarting = false;
 };
