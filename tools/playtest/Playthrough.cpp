@@ -55,6 +55,8 @@ uint64_t HashOfState() {
 
 /// Says where everyone stands when a run gets nowhere, which is most of what it takes to see why.
 void ReportStall() {
+    if (!Player::instance || !WaveHandler::instance)
+        return Log::Warning("Stalled outside the game, in '{}'.", CurrentSceneName());
     const Player& player = *Player::instance;
     Log::Warning("Stalled with the player at ({:.1f}, {:.1f}) and {} enemies left.", player.Position().x,
                  player.Position().y, WaveHandler::instance->enemies.size());

@@ -27,6 +27,8 @@ bool Progress::HasStalled() const {
 }
 
 Progress::State Progress::Milestones() {
+    // On the title, which a menu can lead back to, there is no run to watch yet.
+    if (!WaveHandler::instance || !Player::instance || !DeathScreen::instance) return {};
     const WaveHandler& director = *WaveHandler::instance;
     return {director.Object().InstanceNumber(),  // changes with each load of the scene
             director.isInPile,
@@ -39,6 +41,7 @@ Progress::State Progress::Milestones() {
 
 /// True when the bosses are weaker than they have yet been.
 bool Progress::WatchBoss() {
+    if (!WaveHandler::instance) return false;
     const WaveHandler& director = *WaveHandler::instance;
     float health = 0;
     for (const Ref<Enemy>& enemy : director.enemies) {
