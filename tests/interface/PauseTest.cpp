@@ -2,6 +2,7 @@
 
 #include "core/run/WaveHandler.h"
 #include "engine/base/Time.h"
+#include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
 #include "interface/pause/PauseHandler.h"
@@ -105,6 +106,19 @@ TEST(PauseMenu, RetryingFromItClosesItAndStartsTheRunAgain) {
     ASSERT_TRUE(game.RunUntil([&] { return !oldRun; }));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(PauseHandler::IsOpen());
+}
+
+// The landing holds the player at the map's spawner every frame, and a retry takes the map away at once.
+TEST(PauseMenu, RetryingWhileThePlayerLandsReloadsTheRun) {
+    TestGame game({.preferences = {{SaveKeys::restarting, 1}}});
+    ASSERT_TRUE(game.RunUntil([] { return WaveHandler::instance->spawningPlayer; }));
+    TogglePause(game);
+    PauseHandler::instance->OpenRestartPopup(1);
+    DeathScreen::instance->RestartRun();
+    EXPECT_FALSE(WaveHandler::instance->spawningPlayer);
+    const Ref<WaveHandler> oldRun = WaveHandler::instance;
+    ASSERT_TRUE(game.RunUntil([&] { return !oldRun; }));
+    EXPECT_TRUE(game.RunUntil([] { return WaveHandler::instance->spawningPlayer; }));
 }
 
 TEST(PauseMenu, AGunSaysItsNumbersAndWhatItLacks) {

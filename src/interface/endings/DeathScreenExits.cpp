@@ -35,6 +35,8 @@ void ResetWaves(WaveHandler& waves) {
     waves.kills = 0;
     waves.waveStarted = false;
     waves.movingOnNewLevel = true;
+    // A landing cut short would go on holding the player at a spawner that the cleared arena takes with it.
+    waves.spawningPlayer = false;
     waves.StopAllSequences();
     waves.ResetEverything();
 }
