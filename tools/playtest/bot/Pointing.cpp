@@ -2,10 +2,13 @@
 
 #include "core/GameManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
 #include "input/GamepadListSelector.h"
 #include "input/ShowGamepadIcon.h"
 #include "input/TouchDetector.h"
+#include "playtest/bot/Fingers.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ const TouchDetector* DetectorAbove(const SceneObject& object) {
     return nullptr;
 }
 
+/// A screen laid over a menu leaves that menu's prompts in place, out of a finger's reach.
+bool IsUncovered(const SceneObject& element) {
+    const SceneObject* catcher = CatcherAt(Canvas::FromScreen(ScreenPlaceOf(element)));
+    return catcher && catcher->IsWithin(element);
+}
+
 }  // namespace
 
 const SceneObject* ElementAnswering(GameAction action) {
@@ -33,7 +42,7 @@ const SceneObject* ElementAnswering(GameAction action) {
     for (const ShowGamepadIcon& prompt : FindAll<ShowGamepadIcon>()) {
         if (prompt.button != action || !IsShowing(prompt)) continue;
         const TouchDetector* element = DetectorAbove(prompt.Object());
-        if (!element || element->disabled) continue;
+        if (!element || element->disabled || !IsUncovered(element->Object())) continue;
         if (!found || (top && element->Object().IsWithin(top->Object()))) found = &element->Object();
     }
     return found;

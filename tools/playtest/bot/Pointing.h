@@ -5,6 +5,6 @@
 class SceneObject;
 
 /// The element that a person on a phone touches for what a key would do in the menus on screen: the one whose
-/// prompt shows that action, preferably in the menu on top, and for `Jump` the one with the focus. Null when
-/// nothing shows it.
+/// prompt shows that action where no other screen covers it, preferably in the menu on top, and for `Jump`
+/// the one with the focus. Null when nothing shows it.
 const SceneObject* ElementAnswering(GameAction action);
