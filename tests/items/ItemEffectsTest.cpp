@@ -181,6 +181,22 @@ TEST(ItemEffects, CursesSayWhatTheyDoAndKeepToTheirFloors) {
     second.ApplyInfectionBonusAndMalus();
     EXPECT_EQ(Player::instance->hpMax, 1);
     EXPECT_GT(Player::instance->rb->gravityScale, gravity);
+
+    // The range is a multiplier like the others: a curse takes a share of it, and never all of it.
+    const float range = Weapon::instance->Range();
+    const Curse third{{Kind::Damage, 0.05f}, {Kind::Range, -0.08f}};
+    EXPECT_EQ(third.GetInfectionRollTextCompact(), "DAMAGE +5%\nRANGE -8%");
+    third.ApplyInfectionBonusAndMalus();
+    EXPECT_FLOAT_EQ(Weapon::instance->Range(), range * 0.92f);
+    stats.rangeMultiplier = 0.15f;
+    third.ApplyInfectionBonusAndMalus();
+    EXPECT_FLOAT_EQ(stats.rangeMultiplier, 0.1f);
+    for (int roll = 0; roll < 50; ++roll) {
+        const Curse::Shift malus = Curse::RollInfectionBonusAndMalus().rolledMalus;
+        if (malus.kind == Kind::Range) {
+            EXPECT_GE(malus.size, -0.1f);
+        }
+    }
 }
 
 TEST(ItemTexts, TiersAboveTheOfferAreGreyAndTokensAreFilledIn) {

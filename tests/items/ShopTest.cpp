@@ -182,12 +182,12 @@ TEST(Shop, PricesRiseWithTheWavesAndACursedPurchaseInfects) {
     EXPECT_EQ(RerollHandler::instance->FinalValue(), 13);
 
     game.RunSeconds(settlingSeconds);
-    game.Slot(0).curse = Curse{{Curse::BonusAndMalus::Range, 2}, {Curse::BonusAndMalus::Damage, -0.05f}};
+    game.Slot(0).curse = Curse{{Curse::BonusAndMalus::Range, 0.06f}, {Curse::BonusAndMalus::Damage, -0.05f}};
     game.Buy();
     EXPECT_FLOAT_EQ(Stats::instance->infection, 1.03f);
-    EXPECT_FLOAT_EQ(Stats::instance->rangeMultiplier, 3);
+    EXPECT_FLOAT_EQ(Stats::instance->rangeMultiplier, 1.06f);
     EXPECT_THAT(game.shop.extraName, testing::ElementsAre(" (INFECTED)"));
-    EXPECT_THAT(game.shop.extraDes, testing::ElementsAre("\n\n<color=red>RANGE +2\nDAMAGE -5%</color>"));
+    EXPECT_THAT(game.shop.extraDes, testing::ElementsAre("\n\n<color=red>RANGE +6%\nDAMAGE -5%</color>"));
 }
 
 TEST(Shop, AnItemThatTakesMoreMaximumHealthThanIsLeftLeavesOne) {

@@ -52,7 +52,7 @@ constexpr Kind kinds[] = {
     {"BULLET SPEED", share, &Stats::bulletSpeed, multiplier},
     {"WEIGHT", share, &Stats::gravityMultiplier, multiplier},
     {"SOUL MANIPOLATION", points, &Stats::soulManipulation},
-    {"RANGE", points, &Stats::rangeMultiplier},
+    {"RANGE", share, &Stats::rangeMultiplier, multiplier},
     {"RELOAD SPEED", share, &Stats::rechargeMultiplier, multiplier},
 };
 static_assert(std::size(kinds) == enumCount<Curse::BonusAndMalus>);

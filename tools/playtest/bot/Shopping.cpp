@@ -14,13 +14,6 @@ auto Appeal(const ItemSelectable& offer) {
     return std::tuple(offer.reference->rarity, offer.reference->price, !offer.curse);
 }
 
-/// A gun without range never fires again.
-bool Disarms(const ItemSelectable& offer) {
-    if (!offer.curse) return false;
-    const auto [kind, size] = offer.curse->rolledMalus;
-    return kind == Curse::BonusAndMalus::Range && Stats::instance->rangeMultiplier + size <= 0;
-}
-
 /// Only when what is left would still buy the cheapest of offers like these.
 bool IsRerollWorthIt(const ItemSelection& shop) {
     const RerollHandler& reroll = *RerollHandler::instance;
@@ -35,7 +28,7 @@ bool IsRerollWorthIt(const ItemSelection& shop) {
 const ItemSelectable* BestOffer(const ItemSelection& shop) {
     const ItemSelectable* best = nullptr;
     for (const Ref<ItemSelectable>& slot : shop.itemSelectables) {
-        if (!slot->reference || slot->sold || !slot->IsAffordable() || Disarms(*slot)) continue;
+        if (!slot->reference || slot->sold || !slot->IsAffordable()) continue;
         if (!best || Appeal(*slot) > Appeal(*best)) best = slot.Get();
     }
     return best;
