@@ -194,7 +194,7 @@ void AnimationHelper::Explode() {
 }
 
 void AnimationHelper::StartRedFog() {
-    SimpleGlobalColor::Tween(SimpleGlobalColor::Instance->redFog, redFogSeconds);
+    SimpleGlobalColor::Tween(&SimpleGlobalColor::redFog, redFogSeconds);
 }
 
 void AnimationHelper::PlaySound(const Sound& clip) {

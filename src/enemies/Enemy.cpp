@@ -165,7 +165,7 @@ float Enemy::ScaledDamage() const {
 void Enemy::Announce() const {
     PlaySfx(reference->spawnSound);
     if (reference->myOST) GameManager::instance->PlayMusic(reference->myOST);
-    if (IsBoss()) SimpleGlobalColor::Tween(SimpleGlobalColor::Instance->bossFightColor, bossTintSeconds);
+    if (IsBoss()) SimpleGlobalColor::Tween(&SimpleGlobalColor::bossFightColor, bossTintSeconds);
 }
 
 Sequence Enemy::SpawnedDelay() {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
+#include "core/presentation/SimpleGlobalColor.h"
 #include "core/route/MapHandler.h"
 #include "core/run/DifficultyHandler.h"
 #include "core/run/EnemyBatch.h"
@@ -342,6 +343,7 @@ TEST(WaveHandler, HoldsTheLastBossAtTheGateAndEndsTheRunWithItsDeath) {
     game.director.useFinalBoss = true;
     game.AwaitEnemies(1);
     ASSERT_THAT(game.Names(), ElementsAre("lamento"));
+    Destroy(SimpleGlobalColor::Instance->Object());  // the ending goes on without a fog to clear
     game.KillAll();
     Stats::instance->kills = 100;
     ASSERT_TRUE(game.RunUntil([] { return VicotryScreenHandler::instance->talking; }, 25));

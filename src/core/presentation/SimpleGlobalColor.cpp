@@ -81,6 +81,10 @@ void SimpleGlobalColor::Tween(Color target, float duration) {
     if (Instance) Instance->TweenTo(target, duration);
 }
 
+void SimpleGlobalColor::Tween(Color SimpleGlobalColor::*mood, float duration) {
+    if (Instance) Instance->TweenTo(Instance.Get()->*mood, duration);
+}
+
 void SimpleGlobalColor::ResetStandard(float duration) {
     if (Instance) Instance->ResetToStandard(duration);
 }

@@ -40,6 +40,8 @@ public:
     // The same for the instance, if there is one.
 
     static void Tween(Color target, float duration = 0);
+    /// Toward one of the instance's own moods, `&SimpleGlobalColor::clearFog` say.
+    static void Tween(Color SimpleGlobalColor::*mood, float duration = 0);
     static void ResetStandard(float duration = 0);
     static void SetNow(Color color);
 

@@ -267,7 +267,7 @@ Sequence WaveHandler::LiftPlayerOut() {
 
 Sequence WaveHandler::KingEnding() {
     co_await AwaitDialogueEnd(NextFrame());
-    SimpleGlobalColor::Tween(SimpleGlobalColor::Instance->clearFog, 3);
+    SimpleGlobalColor::Tween(&SimpleGlobalColor::clearFog, 3);
     co_await Seconds(9);
 
     Fader::instance->StartFade(false, false, true);
