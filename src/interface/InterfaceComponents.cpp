@@ -23,6 +23,7 @@
 #include "interface/hud/DifficultyButton.h"
 #include "interface/hud/FillBars.h"
 #include "interface/hud/HeadsUpDisplay.h"
+#include "interface/hud/KeepComponentEnabled.h"
 #include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/hud/RaycastOnlyOnVisible.h"
 #include "interface/hud/SegmentBars.h"
@@ -96,6 +97,7 @@ void RegisterInterfaceComponents() {
     RegisterComponents<HeadsUpDisplay>();
     RegisterComponents<HealthBar_new>();
     RegisterComponents<HealthBarManager>();
+    RegisterComponents<KeepComponentEnabled>();
     RegisterComponents<PhoenixRespawnBar>();
     RegisterComponents<RaycastOnlyOnVisible>();
     RegisterComponents<ViralCounter>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "interface/Dialogues/DialogueSystem.h"
 #include "interface/SaveKeys.h"
 #include "interface/hud/BossHPBar.h"
 #include "interface/hud/Combo.h"
@@ -17,9 +18,11 @@
 #include "interface/hud/CustomTextPickup.h"
 #include "interface/hud/DamageIndicator.h"
 #include "interface/hud/FillBars.h"
+#include "interface/hud/KeepComponentEnabled.h"
 #include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/hud/SegmentBars.h"
 #include "interface/hud/WavesUI.h"
+#include "items/shop/ItemSelection.h"
 #include "playtest/AllocationCount.h"
 #include "support/TestGame.h"
 
@@ -38,6 +41,16 @@ TEST(Hud, StaysAwayWhileTheCoffinIsClosedAndHasNoWavesInTheHub) {
     game.RunSeconds(1);
     EXPECT_EQ(hud.alpha, 1);
     EXPECT_FALSE(FindFirst<WavesUI>()->folder->IsActive());
+}
+
+TEST(Hud, KeepsTheDialoguesAndTheShopSwitchedOn) {
+    TestGame game;
+    ASSERT_NE(FindFirst<KeepComponentEnabled>(), nullptr);
+    DialogueSystem::instance->SetEnabled(false);
+    ItemSelection::instance->SetEnabled(false);
+    game.RunFrames();
+    EXPECT_TRUE(DialogueSystem::instance->IsEnabled());
+    EXPECT_TRUE(ItemSelection::instance->IsEnabled());
 }
 
 TEST(Hud, AChipCountsGameTimeAndThenClearsOnlyItsOwnFlag) {
