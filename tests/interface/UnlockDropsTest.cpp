@@ -99,6 +99,21 @@ TEST_F(UnlockDrops, APickUpHomesInWithoutEverPassingThePlayer) {
     EXPECT_EQ(distance, 0);
 }
 
+TEST_F(UnlockDrops, LogsAndSamplesAreDrawnInFromOneUnitAway) {
+    for (const char* name : {"log_drop", "blood_sample_drop"}) {
+        SCOPED_TRACE(name);
+        for (const float away : {1.2f, 0.9f}) {
+            const Vec2 placed = player.Position() + Vec2{away, 0};
+            PlayerPrefDropped& drop = *Instantiate(Find<Template>(name), placed).Get<PlayerPrefDropped>();
+            drop.Carry(*logs.logs.front());
+            drop.canPickUp = false;  // so that it stays, and shows whether it moved
+            RunFrames(2);
+            EXPECT_EQ(drop.Position() != placed, away < 1) << away;
+            Destroy(drop.Object());
+        }
+    }
+}
+
 TEST_F(UnlockDrops, ALogLeftLyingBlinksOutUnfound) {
     logs.enemyLogDropChance = 1;
     logs.TryDropLog(false, player.Position() + Vec2{0, 6});
