@@ -37,7 +37,9 @@ void PauseHandler::OnCreate() {
 }
 
 void PauseHandler::OnFrame() {
-    if (InputManager::Instance->CheckKeyDown(GameAction::Pause)) StartCallPause();
+    // The press that a rebinding waits for is the rebinding's alone, the pause button's too.
+    const InputManager& input = *InputManager::Instance;
+    if (input.CheckKeyDown(GameAction::Pause) && !input.remapping) StartCallPause();
     if (paused) {
         Time::SetScale(0);
     } else if (!std::exchange(settedOriginalTimeScale, true) && !resetting) {
