@@ -199,3 +199,23 @@ TEST(PauseMenu, AGunSaysItsNumbersAndWhatItLacks) {
 }
 
 }  // namespace
+
+TEST(PauseMenu, ThePauseButtonLeavesTheOptionsOverItToCloseFirst) {
+    TestGame game;
+    game.EnterQuietArena();
+    TogglePause(game);
+    game.RunSeconds(0.6f);
+    SceneObject& options = game.Object("options_menu");
+    options.SetActive(true);
+    game.RunSeconds(0.6f);
+    TogglePause(game);
+    game.RunSeconds(0.6f);
+    EXPECT_TRUE(PauseHandler::IsOpen() && options.IsActive()) << "the run went on under the options";
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game.Tap(Key::R);  // the options' own way back
+    game.RunSeconds(0.6f);
+    ASSERT_FALSE(options.IsActive());
+    TogglePause(game);
+    EXPECT_FALSE(PauseHandler::IsOpen());
+}
