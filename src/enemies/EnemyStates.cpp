@@ -22,8 +22,8 @@ constexpr float hardRegenerationFactor = 1.25f;
 constexpr float secondPhaseHealth = 0.5f;
 constexpr float holdAfterDialogue = 2;  // seconds
 constexpr float bossCountdownRate = 1.5f;
-constexpr float untilSpawnDust = 0.27f;
-constexpr float fromDustToContact = 0.5f;
+constexpr float untilSpawnDust = 0.2f;
+constexpr float fromDustToContact = 0.57f;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
+#include "engine/ui/Canvas.h"
 #include "input/InputManager.h"
 #include "input/TouchDetector.h"
 
@@ -53,6 +54,15 @@ void GamepadListSelector::Push() {
 void GamepadListSelector::Remove() {
     if (GameManager::instance)
         std::erase(GameManager::instance->gamepadLists, Ref<GamepadListSelector>(this));
+}
+
+bool GamepadListSelector::IsUnderTopMenu(const SceneObject& object) {
+    const GameManager* game = GameManager::instance.Get();
+    const GamepadListSelector* top =
+        game && !game->gamepadLists.empty() ? game->gamepadLists.back().Get() : nullptr;
+    const Canvas* menu = top ? top->Object().GetInParents<Canvas>() : nullptr;
+    const Canvas* screen = object.GetInParents<Canvas>();
+    return menu && screen && menu->sortingOrder > screen->sortingOrder;
 }
 
 TouchDetector* GamepadListSelector::Focused() const {

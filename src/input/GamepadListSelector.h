@@ -37,6 +37,10 @@ public:
     /// Null in an empty menu.
     TouchDetector* Focused() const;
 
+    /// True while the topmost open menu is drawn over the screen that holds `object`, as the pause menu may
+    /// be over the loadout. That screen then leaves the presses to the menu.
+    static bool IsUnderTopMenu(const SceneObject& object);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 
 void ShowGamepadIcon::Describe(Schema<ShowGamepadIcon>& schema) {
@@ -27,8 +28,11 @@ void ShowGamepadIcon::OnEnable() {
 void ShowGamepadIcon::OnFrame() {
     if (!InputManager::Instance) return;
     Show(*InputManager::Instance);
-    // The press that a rebinding waits for is the rebinding's alone.
-    if (!InputManager::Instance->remapping) Answer(*InputManager::Instance);
+    // The press that a rebinding waits for is the rebinding's alone, and one made in a menu that lies over
+    // this prompt's screen is that menu's.
+    if (InputManager::Instance->remapping) return;
+    if (GamepadListSelector::IsUnderTopMenu(Object())) return LetGo();
+    Answer(*InputManager::Instance);
 }
 
 void ShowGamepadIcon::Show(const InputManager& input) const {
@@ -54,6 +58,11 @@ void ShowGamepadIcon::ShowIcon(const Sprite* icon) const {
 void ShowGamepadIcon::ShowKey(std::string_view name) const {
     if (textOnPC) textOnPC->text = name;
     if (keyCap) keyCap->SetActive(!name.empty());
+}
+
+/// A hold that a menu cuts short ends as a release would.
+void ShowGamepadIcon::LetGo() {
+    if (std::exchange(wasPressed, false)) onUpCustom.Invoke();
 }
 
 void ShowGamepadIcon::Answer(const InputManager& input) {

@@ -32,6 +32,7 @@ private:
     void ShowIcon(const Sprite* icon) const;
     void ShowKey(std::string_view name) const;
     void Answer(const InputManager& input);
+    void LetGo();
 
     bool wasPressed = false;
 };

@@ -4,6 +4,7 @@
 #include "input/InputManager.h"
 #include "input/RemapButton.h"
 #include "input/TouchDetector.h"
+#include "interface/pause/PauseHandler.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -98,6 +99,29 @@ TEST_F(Rebinding, AGamepadButtonClearsTheKeyboardSideAndSticksAreNoButtons) {
     EXPECT_EQ(ability.GetKeyboardKey(), Key::Q) << "back to its default";
     EXPECT_EQ(BindingOf(GameAction::Interact).assignedGamepad, GamepadButton::LeftShoulder);
     EXPECT_EQ(LinesHolding("Swap: Ability usa West, Interact usa LeftShoulder"), 1);
+}
+
+TEST_F(Rebinding, ThePauseButtonIsTheRebindingsAloneWhileItWaits) {
+    Devices::Push(GamepadConnected{"Xbox pad"});
+    PauseHandler::instance->StartCallPause();  // the options lie over the pause menu, as in a run
+    RunFrames();
+    ASSERT_TRUE(PauseHandler::IsOpen());
+
+    input.RequestRebinding(GameAction::Jump, false);
+    RunFrames(2);
+    ASSERT_TRUE(input.remapping);
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(PauseHandler::IsOpen()) << "the key closed the pause menu";
+    EXPECT_EQ(BindingOf(GameAction::Jump).assignedKeyboard, Key::Escape);
+
+    input.RequestRebinding(GameAction::Interact, true);
+    RunFrames(2);
+    ASSERT_TRUE(input.remapping);
+    Tap(GamepadButton::Start);
+    RunFrames(2);
+    EXPECT_TRUE(PauseHandler::IsOpen()) << "the button closed the pause menu";
+    EXPECT_EQ(BindingOf(GameAction::Interact).assignedGamepad, GamepadButton::Start);
 }
 
 TEST_F(Rebinding, NobodyWaitsForEverAndTheMenuMovesAgain) {

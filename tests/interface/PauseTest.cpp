@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/run/WaveHandler.h"
+#include "engine/base/Names.h"
 #include "engine/base/Time.h"
 #include "interface/SaveKeys.h"
 #include "interface/endings/DeathScreen.h"
@@ -10,7 +12,11 @@
 #include "items/drops/DropItemPickup.h"
 #include "items/shop/ItemSelection.h"
 #include "items/upgrades/MutationHandler.h"
+#include "items/upgrades/MutationSelector.h"
+#include "player/PlayerSO.h"
+#include "player/loadout/MaskSelector.h"
 #include "support/TestGame.h"
+#include "weapons/gun/Weapon.h"
 #include "weapons/gun/WeaponSO.h"
 
 namespace {
@@ -69,6 +75,50 @@ TEST(PauseMenu, ClosingGivesTheScreenBelowItsTimeAndItsHoldOnThePlayer) {
         game.RunFrames(3);
         EXPECT_EQ(Time::Scale(), under.timeScale);
         EXPECT_TRUE(Player::instance->stopAllMovement);
+    }
+}
+
+// A screen that reads the confirm and the arrows itself, and what would give away a press that reached it.
+struct Beneath {
+    const char* name;
+    void (*open)(TestGame& game);
+    std::string (*state)();
+};
+
+std::string LoadoutState() {
+    return Player::instance->character->maskName +
+           (MaskSelector::instance->folder->IsActive() ? " masks" : "");
+}
+
+std::string MutationsState() {
+    const MutationHandler& menu = *MutationHandler::instance;
+    const MutationSelector* hovered = menu.currentOverMutation.Get();
+    return fmt::format("{} {} {}", menu.choosing, fmt::ptr(hovered), Weapon::instance->appliedBullets.size());
+}
+
+TEST(PauseMenu, ItsPressesReachNoScreenBeneathIt) {
+    const Beneath screens[] = {
+        {"loadout", [](TestGame& game) { game.AwaitWakeMenu(); }, LoadoutState},
+        {"mutations", OpenMutations, MutationsState},
+    };
+    for (const Beneath& beneath : screens) {
+        SCOPED_TRACE(beneath.name);
+        TestGame game;
+        if (beneath.open == OpenMutations) game.EnterQuietArena();
+        beneath.open(game);
+        game.RunSeconds(1);
+        const std::string before = beneath.state();
+
+        TogglePause(game);
+        ASSERT_TRUE(PauseHandler::IsOpen());
+        game.RunSeconds(0.6f);
+        // Out along the pause menu and back to RESUME, which the confirm then presses.
+        for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::E, Key::Space}) {
+            game.Tap(key);
+            game.RunSeconds(0.3f);
+            EXPECT_EQ(beneath.state(), before) << EnumName(key);
+        }
+        EXPECT_FALSE(PauseHandler::IsOpen()) << "the confirm was the pause menu's";
     }
 }
 
@@ -149,3 +199,23 @@ TEST(PauseMenu, AGunSaysItsNumbersAndWhatItLacks) {
 }
 
 }  // namespace
+
+TEST(PauseMenu, ThePauseButtonLeavesTheOptionsOverItToCloseFirst) {
+    TestGame game;
+    game.EnterQuietArena();
+    TogglePause(game);
+    game.RunSeconds(0.6f);
+    SceneObject& options = game.Object("options_menu");
+    options.SetActive(true);
+    game.RunSeconds(0.6f);
+    TogglePause(game);
+    game.RunSeconds(0.6f);
+    EXPECT_TRUE(PauseHandler::IsOpen() && options.IsActive()) << "the run went on under the options";
+    EXPECT_EQ(Time::Scale(), 0);
+
+    game.Tap(Key::R);  // the options' own way back
+    game.RunSeconds(0.6f);
+    ASSERT_FALSE(options.IsActive());
+    TogglePause(game);
+    EXPECT_FALSE(PauseHandler::IsOpen());
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "items/upgrades/MutationHandler.h"
 
@@ -67,7 +68,8 @@ void MapHandler::ForceSelect() {
 }
 
 bool MapHandler::TakesInput() const {
-    return selectButton->IsActive() && !MutationHandler::instance->playingCloseAnimation;
+    return selectButton->IsActive() && !MutationHandler::instance->playingCloseAnimation &&
+           !GamepadListSelector::IsUnderTopMenu(Object());
 }
 
 void MapHandler::OnFrame() {

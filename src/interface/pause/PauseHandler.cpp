@@ -5,6 +5,7 @@
 #include "core/run/WaveHandler.h"
 #include "engine/base/Time.h"
 #include "engine/content/Schema.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "items/displays/PauseSelector.h"
 #include "items/displays/StatsShow.h"
@@ -37,7 +38,7 @@ void PauseHandler::OnCreate() {
 }
 
 void PauseHandler::OnFrame() {
-    if (InputManager::Instance->CheckKeyDown(GameAction::Pause)) StartCallPause();
+    if (InputManager::Instance->CheckKeyDown(GameAction::Pause) && TakesPauseButton()) StartCallPause();
     if (paused) {
         Time::SetScale(0);
     } else if (!std::exchange(settedOriginalTimeScale, true) && !resetting) {
@@ -47,6 +48,12 @@ void PauseHandler::OnFrame() {
     for (const Ref<SceneObject>& shown : hideInPile) shown->SetActive(isInRun);
     mask->myChar = Player::instance->character;
     weapon->myWeapon = Weapon::instance->weapon;
+}
+
+/// The press that a rebinding waits for is the rebinding's alone, the pause button's too. And a menu opened
+/// over this one, as the options are, is left first, or the run would go on under it.
+bool PauseHandler::TakesPauseButton() const {
+    return !InputManager::Instance->remapping && !(paused && GamepadListSelector::IsUnderTopMenu(*folder));
 }
 
 void PauseHandler::ResumeTime() {

@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    bool TakesPauseButton() const;
     void ResumeTime();
     void HideDetails();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "input/TouchDetector.h"
 #include "interface/SaveKeys.h"
@@ -161,7 +162,7 @@ void PileHandler::OnFrame() {
     myCorpses->Print("{}", corpses);
     ShowSelected();
     UpdatePile();
-    if (!IsOpen()) return;
+    if (!IsOpen() || GamepadListSelector::IsUnderTopMenu(Object())) return;
     const InputManager& input = *InputManager::Instance;
     if (waitsForRelease && !input.CheckKeyHold(GameAction::Jump)) waitsForRelease = false;
     if (input.CheckKeyDown(GameAction::Reload) || input.CheckKeyHold(GameAction::Reload))

@@ -58,7 +58,7 @@ void LogHelper::ShowAlone() {
 
 void LogHelper::OnFrame() {
     Fade();
-    if (isOpening) ReadSteps();
+    if (isOpening && !GamepadListSelector::IsUnderTopMenu(Object())) ReadSteps();
 }
 
 void LogHelper::Fade() {

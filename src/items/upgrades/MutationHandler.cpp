@@ -12,6 +12,7 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
 #include "items/displays/ItemLayout.h"
@@ -133,7 +134,7 @@ void MutationHandler::ShowCards() const {
 }
 
 void MutationHandler::OnFrame() {
-    if (!choosing) return;
+    if (!choosing || GamepadListSelector::IsUnderTopMenu(Object())) return;
     if (InputManager::Instance->CheckKeyDown(GameAction::Jump)) SelectButton();
     ReadMoves();
 }

@@ -4,6 +4,9 @@
 
 /// On every enemy: while the player is near and carries the URN OF SOULS, it feeds them its health.
 class UrnGroup final : public Component {
+public:
+    static constexpr bool addedByCode = true;  // every enemy adds its own
+
 private:
     void OnEnable() override { Start(DrainLoop()); }
     void OnFrame() override;

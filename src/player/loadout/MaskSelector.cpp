@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "input/GamepadListSelector.h"
 #include "input/InputManager.h"
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
@@ -123,6 +124,7 @@ void MaskSelector::OnFrame() {
     clots->Print("{}", Stats::instance->antiGems);
     portrait->color.a = titleCard->Object().IsActive() ? 1 - titleCard->alpha : 1;
 
+    if (GamepadListSelector::IsUnderTopMenu(Object())) return;
     const InputManager& input = *InputManager::Instance;
     const int step =
         input.CheckMenuKeyDown(GameAction::MoveRight) - input.CheckMenuKeyDown(GameAction::MoveLeft);
