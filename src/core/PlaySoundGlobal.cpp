@@ -42,6 +42,7 @@ void PlaySoundGlobal::Describe(Schema<PlaySoundGlobal>& schema) {
     schema.Field("sharkSpit", &PlaySoundGlobal::sharkSpit).Required();
     schema.Field("melee", &PlaySoundGlobal::melee).Required();
     schema.Field("dragonbreath", &PlaySoundGlobal::dragonbreath).Required();
+    schema.Field("owlGlare", &PlaySoundGlobal::owlGlare).Required();
     schema.Field("parry", &PlaySoundGlobal::parry).Required();
     schema.Field("boneEat", &PlaySoundGlobal::boneEat).Required();
 }

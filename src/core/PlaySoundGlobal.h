@@ -38,6 +38,7 @@ public:
     const Sound* sharkSpit = nullptr;
     const Sound* melee = nullptr;
     const Sound* dragonbreath = nullptr;
+    const Sound* owlGlare = nullptr;
     const Sound* parry = nullptr;
     const Sound* boneEat = nullptr;
 

@@ -77,6 +77,7 @@ void Player::ApplyStats() {
     ItemSelection::instance->currentBuildType = {character->buildType};
     energy = fullMagazine;
     if (gun) gun->FollowWeaponChange();
+    UpdateGravity();  // a mask's weight tells from the first step, not from the first item that weighs
 }
 
 void Player::AddGems(int value) {

@@ -6,6 +6,7 @@
 #include "player/abilities/CurrentZone.h"
 #include "player/abilities/FoxDiceRoll.h"
 #include "player/allies/DroneAI.h"
+#include "support/SoundWatch.h"
 #include "weapons/damage/DamageDealer.h"
 #include "weapons/damage/HitReceiver.h"
 
@@ -139,6 +140,23 @@ TEST(AbilityTest, TheHareSlamsOntoAnEnemyForAHeavierStomp) {
     EXPECT_EQ(fight.player.rb->velocity.y, -32 * 1.1f);
     fight.RunSeconds(0.15f);
     EXPECT_EQ(enemy.hp, fight.dummyHealth - (1 + 1 + 9) - 8);
+}
+
+TEST(AbilityTest, EveryAbilityIsHeard) {
+    for (const char* mask :
+         {"axolotl",          "barbed_owl", "cat",      "cinder_viper", "condor", "cow",       "crow",
+          "dragon",           "fox",        "hare",     "hedgehog",     "horse",  "jellyfish", "king",
+          "lizard",           "octopus",    "original", "ostrich",      "owl",    "rat",       "shark",
+          "shark_full_belly", "squid",      "turtle",   "vulture",      "widow",  "wolf"}) {
+        SCOPED_TRACE(mask);
+        MaskedFight fight(mask);
+        fight.Dummy({2, 0.5f});
+        DropBehaviour::SpawnHeart({}).Object().SetPosition(fight.player.Position() + Vec2{-1.5f, 0.5f});
+        const SoundWatch heard;
+        fight.UseAbility();
+        fight.RunSeconds(0.5f);
+        EXPECT_FALSE(heard.names.empty());
+    }
 }
 
 TEST(AbilityTest, TheCondorHurlsEveryDropAtAnEnemy) {

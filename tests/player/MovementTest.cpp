@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Stats.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,8 @@
 #include "player/PlayerSO.h"
 #include "support/SoundWatch.h"
 #include "support/TestGame.h"
+#include "weapons/gun/Weapon.h"
+#include "weapons/gun/WeaponSO.h"
 
 using testing::ElementsAre;
 
@@ -204,6 +207,20 @@ TEST_F(MovementTest, AJellyfishGlidesOnceItsJumpsAreSpent) {
     EXPECT_GT(fallSeconds(), crow + 0.3f);
     EXPECT_EQ(player.rb->gravityScale, gravity);
     EXPECT_FALSE(player.jellyFishCurrent->IsActive());
+}
+
+TEST_F(MovementTest, TheWeightOfAMaskOrAGunTellsAsSoonAsItIsPutOn) {
+    Stats& stats = *Stats::instance;
+    Weapon& gun = *Weapon::instance;
+    const float unburdened = player.rb->gravityScale / stats.gravityMultiplier;
+    player.character = &game.Find<PlayerSO>("turtle");
+    player.ApplyStats();
+    EXPECT_FLOAT_EQ(stats.gravityMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(player.rb->gravityScale, unburdened * 1.5f);
+    gun.weapon = &game.Find<WeaponSO>("coroners_quill");
+    game.RunFrames();
+    EXPECT_FLOAT_EQ(player.rb->gravityScale, unburdened * stats.gravityMultiplier);
+    EXPECT_LT(stats.gravityMultiplier, 1.5f);
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ void Abilities::HatchSpiders(Player& player) {
 
 void Abilities::RedirectShots(Player&) {
     constexpr float extraLifetime = 1;
+    PlaySfx(PlaySoundGlobal::instance->owlGlare);
     for (Bullet& bullet : FindAll<Bullet>()) {
         if (!bullet.damageDealer || bullet.damageDealer->isEnemy) continue;
         bullet.lifetime += extraLifetime;

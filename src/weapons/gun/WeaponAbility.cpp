@@ -91,8 +91,11 @@ void Weapon::CoolAbility() {
 
 void Weapon::FollowWeaponChange() {
     if (weapon == lastWeapon) return;
+    const float weight = Stats::instance->gravityMultiplier;
     OnWeaponSwitchOut();
     OnWeaponSwitchIn();
+    // Only then: a gun that changes form every volley must not undo the weightlessness of a dash.
+    if (Stats::instance->gravityMultiplier != weight) Player::instance->UpdateGravity();
 }
 
 void Weapon::OnWeaponSwitchIn() {
