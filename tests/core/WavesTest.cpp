@@ -178,6 +178,16 @@ TEST(EnemyBatch, SpendsCapsulesInTheFirstWaveOnly) {
     game.director.currentWave = 0;
     EXPECT_EQ(std::ranges::count(game.RunBatch(), "plague_capsule"), 1);
     EXPECT_THAT(game.RunBatch(), Each("plain"));
+
+    // A batch of a kind with a list of its own draws from that list instead, and the capsule drawn is lost.
+    game.level.smallEnemies = game.level.mediumEnemies = game.level.ultraEnemies = game.List("small");
+    int lost = 0;
+    for (int i = 0; i < 20; ++i) {
+        game.director.spawnedCapsule = 1;
+        lost += std::ranges::count(game.RunBatch(), "plague_capsule") == 0;
+        EXPECT_EQ(game.director.spawnedCapsule, 0);
+    }
+    EXPECT_GT(lost, 10);  // only a mixed batch keeps it
 }
 
 TEST(WaveHandler, EndsAWaveOneBatchAfterItsQuotaAndPaysThePermanentUpgrades) {
