@@ -429,6 +429,9 @@ TEST(EnemySpawner, FillsUpWithSpacedEnemiesAndReplacesTheDead) {
     ASSERT_EQ(spawner.enemies.size(), 2u);
     EXPECT_GE(Distance(spawner.enemies[0]->Position(), spawner.enemies[1]->Position()),
               SpawnPointBehaviour::spacing);
+    // Its enemies' destinations are named apart from those of the waves' enemies.
+    const SceneObject& first = *spawner.enemies[0];
+    EXPECT_EQ(first.Get<Enemy>()->destinationObj->name, fmt::format("OBJ_DEST{}", first.InstanceNumber()));
     game.KillAll();
     game.AwaitEnemies(2);
 }
