@@ -57,9 +57,9 @@ Enemy* Enemy::FromPool(const Template& source, Vec2 position) {
     return enemy;
 }
 
-void Enemy::GiveDestination() {
+void Enemy::GiveDestination(std::string_view prefix) {
     if (destinationObj) return;
-    destinationObj = &CreateObject(fmt::format("OBJ_DEST_{}", Object().InstanceNumber()));
+    destinationObj = &CreateObject(fmt::format("{}{}", prefix, Object().InstanceNumber()));
     destinationObj->SetPosition(Position());
     destinationObj->Add<DestinationHandler>().enemy = this;
 }

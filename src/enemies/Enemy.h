@@ -146,8 +146,9 @@ public:
     static Enemy* FromPool(const Template& source, Vec2 position);
     /// The same, in a burst of light.
     static Enemy* Summon(const Template& source, Vec2 position);
-    /// For an enemy that was made some other way. Harmless to repeat.
-    void GiveDestination();
+    /// For an enemy that was made some other way, named by `prefix` and its instance number. Harmless to
+    /// repeat.
+    void GiveDestination(std::string_view prefix = "OBJ_DEST_");
 
     bool IsBoss() const { return reference->showBossBar; }
     /// Changes state, except that nothing leaves `Dying`.

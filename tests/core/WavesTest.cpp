@@ -179,6 +179,16 @@ TEST(EnemyBatch, SpendsCapsulesInTheFirstWaveOnly) {
     game.director.currentWave = 0;
     EXPECT_EQ(std::ranges::count(game.RunBatch(), "plague_capsule"), 1);
     EXPECT_THAT(game.RunBatch(), Each("plain"));
+
+    // A batch of a kind with a list of its own draws from that list instead, and the capsule drawn is lost.
+    game.level.smallEnemies = game.level.mediumEnemies = game.level.ultraEnemies = game.List("small");
+    int lost = 0;
+    for (int i = 0; i < 20; ++i) {
+        game.director.spawnedCapsule = 1;
+        lost += std::ranges::count(game.RunBatch(), "plague_capsule") == 0;
+        EXPECT_EQ(game.director.spawnedCapsule, 0);
+    }
+    EXPECT_GT(lost, 10);  // only a mixed batch keeps it
 }
 
 TEST(WaveHandler, EndsAWaveOneBatchAfterItsQuotaAndPaysThePermanentUpgrades) {
@@ -421,6 +431,9 @@ TEST(EnemySpawner, FillsUpWithSpacedEnemiesAndReplacesTheDead) {
     ASSERT_EQ(spawner.enemies.size(), 2u);
     EXPECT_GE(Distance(spawner.enemies[0]->Position(), spawner.enemies[1]->Position()),
               SpawnPointBehaviour::spacing);
+    // Its enemies' destinations are named apart from those of the waves' enemies.
+    const SceneObject& first = *spawner.enemies[0];
+    EXPECT_EQ(first.Get<Enemy>()->destinationObj->name, fmt::format("OBJ_DEST{}", first.InstanceNumber()));
     game.KillAll();
     game.AwaitEnemies(2);
 }

@@ -6,6 +6,7 @@
 #include "interface/SaveKeys.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
+#include "playtest/Commands.h"
 #include "playtest/Playthrough.h"
 #include "support/TestWorld.h"
 
@@ -115,6 +116,11 @@ TEST(Bot, ReportsARunThatGetsNowhere) {
     Playthrough game(GameContent(), {});
     game.EnterQuietArena();
     EXPECT_EQ(game.Play({}).outcome, "stalled");
+}
+
+TEST(Bench, TheSwarmOpensOnTheGamesOwnContent) {
+    const LogWatch log;
+    EXPECT_EQ(BenchSwarmCommand(GameContent(), {.bullets = 100}), EXIT_SUCCESS);
 }
 
 TEST(Monkey, BreaksNoScreen) {
