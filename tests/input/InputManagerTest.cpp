@@ -69,7 +69,9 @@ TEST(InputManager, TellsGamepadFamiliesByName) {
 }
 
 TEST(Prompt, ShowsTheDeviceUsedLast) {
-    TestWorld world("scenes: {test: {input: {extends: input_manager}, hint: {extends: world_prompt}}}");
+    TestWorld world(
+        "scenes: {test: {input: {extends: input_manager},"
+        " hint: {Canvas: {surface: World}, children: {prompt: {extends: prompt}}}}}");
     Pilot pilot(world.engine);
     const Image& icon = world.Get<Image>("pad_icon");
     const std::pair<std::string, std::string_view> pads[] = {{"DualShock pad", "pad_playstation_south"},
