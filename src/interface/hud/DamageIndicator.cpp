@@ -46,14 +46,15 @@ void DamageIndicator::Describe(Schema<DamageIndicator>& schema) {
 }
 
 DamageIndicator& DamageIndicator::Show(Kind kind, int points, Vec2 origin) {
+    const bool isHeal = kind == Kind::Heal;
+    // Drawn whether or not it is used, so that joining numbers leaves the run's random numbers as they were.
+    const Vec2 position = origin + Random::InsideUnitCircle() * (isHeal ? healScatter : woundScatter);
     if (kind == Kind::Hit) {
         if (DamageIndicator* joined = NumberToJoin(origin)) {
             joined->damage = std::max(joined->damage - points, -largestMerged);
             return *joined;
         }
     }
-    const bool isHeal = kind == Kind::Heal;
-    const Vec2 position = origin + Random::InsideUnitCircle() * (isHeal ? healScatter : woundScatter);
     SceneObject& object = SpawnPooled(*Spawnables::instance->damageIndicator, position);
 
     DamageIndicator& number = *object.Get<DamageIndicator>();
