@@ -1,5 +1,8 @@
 #include "items/ItemSO.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/content/Schema.h"
 #include "engine/render/Sprite.h"
 
@@ -92,4 +95,10 @@ void ItemSO::Describe(Schema<ItemSO>& schema) {
     schema.Field("burningChanceADD", &ItemSO::burningChanceADD);
     schema.Field("foundHeartsADD", &ItemSO::foundHeartsADD);
     schema.Field("lifeAddOnHeart", &ItemSO::lifeAddOnHeart);
+}
+
+std::string ItemSO::ShownName() const {
+    std::string shown = itemName;
+    std::ranges::transform(shown, shown.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return shown;
 }

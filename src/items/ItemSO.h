@@ -131,4 +131,7 @@ struct ItemSO final : UnlockableSO {
     int lifeAddOnHeart = 0;
 
     static void Describe(Schema<ItemSO>& schema);
+
+    /// Its name as menus and toasts print it: in capitals, like every other name there.
+    std::string ShownName() const;
 };

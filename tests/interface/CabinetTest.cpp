@@ -189,7 +189,8 @@ TEST(Cabinet, ACellWritesAnAbsentFlagAsZeroAndTheTallyNamesEveryCounter) {
     reader.Tap(Key::C);
     reader.RunSeconds(0.4f);
     const ShowGameStats& tally = reader.Get<ShowGameStats>("deaths");
-    EXPECT_THAT(tally.text->text, testing::StartsWith("Runs begun:  12\nDeaths:  0\nKings killed:  2\n"));
+    EXPECT_THAT(tally.text->text, testing::StartsWith("Runs begun:\nDeaths:\nKings killed:\n"));
+    EXPECT_THAT(tally.values->text, testing::StartsWith("12\n0\n2\n"));
     int lines = 0;
     for (const ShowGameStats& column : FindAll<ShowGameStats>()) {
         lines += static_cast<int>(std::ranges::count(column.text->text, '\n'));

@@ -82,7 +82,7 @@ TEST(Shop, EachDeviceAloneCanBrowseBuyLockRerollAndLeave) {
 
         game.GoLeft();
         ASSERT_EQ(game.shop.currentSelected.Get(), &game.Slot(4));
-        EXPECT_THAT(game.shop.itemName->text, testing::StartsWith(game.Slot(4).reference->itemName));
+        EXPECT_THAT(game.shop.itemName->text, testing::StartsWith(game.Slot(4).reference->ShownName()));
         game.Buy();
         game.Buy();
         const int left = 500 - game.Slot(4).price;

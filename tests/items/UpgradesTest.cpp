@@ -182,7 +182,7 @@ TEST(BulletShop, PreviewsARoundFromItsProperties) {
               "DAMAGE: 50<color=grey>(40)</color>\nSPEED: 7.2<color=grey>(8)</color>\n"
               "SPREAD: 1.15<color=grey>(1)</color>\nCRIT. CHANCE: 25%<color=grey>(5%)</color>"
               "<color=grey>\n-RESTORES 2 AMMO ON HIT.\n-SPLITS IN ANOTHER EXACT COPY.</color>\n"
-              "<color=red><i>MAX BULLET CAPACITY.</i></color>\n<color=red><i>CAPACITY: .2/2</i></color>");
+              "<color=red><i>MAX BULLET CAPACITY.</i></color>\n<color=red><i>CAPACITY: 2/2</i></color>");
 }
 
 }  // namespace

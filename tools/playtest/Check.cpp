@@ -3,9 +3,11 @@
 
 #include "core/run/StageSO.h"
 #include "enemies/EnemySO.h"
+#include "engine/base/Files.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "items/ItemSO.h"
+#include "playtest/BakedMedia.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
 
@@ -75,5 +77,13 @@ int CheckCommand(const std::filesystem::path& contentFolder) {
         report.Number(section, content.All(section).size());
     report.List("unused_components", UnusedComponents(content))
         .List("unused_content", content.UnusedAssets());
-    return report.Finish(isSound);
+    // Only the game's own content has been baked.
+    const std::filesystem::path baked = DataFolder() / "baked";
+    const bool isOwnContent = std::filesystem::equivalent(contentFolder, DataFolder() / "content");
+    const std::vector<std::string> silent =
+        isOwnContent ? SilentSounds(content, baked) : std::vector<std::string>{};
+    const std::vector<std::string> flat =
+        isOwnContent ? FlatSprites(content, baked) : std::vector<std::string>{};
+    report.List("silent_sounds", silent).List("flat_sprites", flat);
+    return report.Finish(isSound && silent.empty() && flat.empty());
 }

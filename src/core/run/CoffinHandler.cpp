@@ -58,13 +58,14 @@ Sequence CoffinHandler::Opening(TitleCard titleCard) {
     confiner->bounds = newConfiner;
     HoldPlayer();
     co_await Seconds(settlingSeconds);
-    if (titleCard == TitleCard::Show) Fader::instance->ShowAnimation("FOUNDATIONS", "THE PILE");
 
     while (waitingInput) {
         HoldPlayer();
         anim->SetEnabled(false);
         co_await NextFrame();
     }
+    // Not before: the loadout fills the middle of the screen while it waits.
+    if (titleCard == TitleCard::Show) Fader::instance->ShowAnimation("FOUNDATIONS", "THE PILE");
     anim->SetEnabled(true);
     co_await Seconds(openingSeconds);
     Buttons::ShowAll(true);

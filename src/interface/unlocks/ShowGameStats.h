@@ -10,6 +10,7 @@ public:
     std::vector<std::string> playerPrefs;
     std::vector<std::string> prefReferenceName;  // in the same order
     Ref<Label> text;
+    Ref<Label> values;  // or none, when each value follows its name in `text`
 
     static void Describe(Schema<ShowGameStats>& schema);
 

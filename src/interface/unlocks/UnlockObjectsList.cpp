@@ -32,7 +32,7 @@ std::string KeyOf(const UnlockableSO& entry) {
 void Announce(const UnlockableSO& entry) {
     AchievementHandler& toast = *AchievementHandler::instance;
     if (const auto* item = dynamic_cast<const ItemSO*>(&entry))
-        return toast.CallAchievemetnCustom(item->itemImage, item->itemName + " UNLOCKED!", saleText);
+        return toast.CallAchievemetnCustom(item->itemImage, item->ShownName() + " UNLOCKED!", saleText);
     if (const auto* gun = dynamic_cast<const WeaponSO*>(&entry))
         return toast.CallAchievemetnCustom(gun->weaponSprite, gun->weaponName + " UNLOCKED!", saleText);
     toast.CallAchievemetnUnlock(&entry);

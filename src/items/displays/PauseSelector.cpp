@@ -63,7 +63,7 @@ std::string PauseSelector::StatBlock(const WeaponSO& gun) {
 void PauseSelector::OpenDescription() {
     Description shown;
     if (myItem)
-        shown = {myItem->itemName + extraName, ItemSelection::DescriptionOf(*myItem) + extraDescription};
+        shown = {myItem->ShownName() + extraName, ItemSelection::DescriptionOf(*myItem) + extraDescription};
     if (myWeapon) shown = {myWeapon->weaponName, myWeapon->weaponDescription + "\n\n" + StatBlock(*myWeapon)};
     if (myChar) shown = {myChar->maskFullName, MaskText(*myChar)};
     if (myWeapon || myChar) shown.text = ItemSelection::IconTextTranslator(std::move(shown.text));

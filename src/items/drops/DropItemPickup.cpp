@@ -71,7 +71,7 @@ void DropItemPickup::RollItem() {
     price = chosenItem->price;
     visualizer->sprite = chosenItem->itemImage;
     rarityImage->sprite = ItemSelection::instance->StarOf(chosenItem->rarity);
-    namet->text = chosenItem->itemName;
+    namet->text = chosenItem->ShownName();
     descr->text = ItemSelection::DescriptionOf(*chosenItem);
     priceTag->Print("+{} <sprite name=gem>", price);
 }

@@ -154,7 +154,7 @@ void ItemSelection::Highlight(ItemSelectable& slot) {
     currentSelected = &slot;
     carousel->TurnTo(slot.shopNumb);
     const ItemSO* item = slot.reference;
-    itemName->text = item ? item->itemName + slot.NameSuffix() : "";
+    itemName->text = item ? item->ShownName() + slot.NameSuffix() : "";
     itemDescription->text = item ? DescriptionOf(*item) + slot.DescriptionSuffix() : "";
 }
 

@@ -76,7 +76,7 @@ void ShopContinueHandler::Click() {
 
 void ShopContinueHandler::OnLateFrame() {
     if (CanRecycle()) {
-        text->Print("RECYCLE (+{}<sprite=28> )", RecycleGems());
+        text->Print("RECYCLE +{} <sprite name=gem>", RecycleGems());
     } else {
         text->text = "CONTINUE";
     }

@@ -123,7 +123,7 @@ void BulletRound::Refresh() const {
     fillerCapacity->color = fillerCapacity->fill < 1 ? Color::white : Color::red;
     capacityText->Print("{}/{}", round.currentCapacity, round.maxCapacity);
     bulletsAmmoes->Print("{}/{}", currentSlot + 1, BulletManager::instance->allBullets.size());
-    bulletName->Print("Bullet N*{}", currentSlot);
+    bulletName->Print("ROUND {}", currentSlot + 1);
     bulletDescription->text = RoundPreview(round, *Weapon::instance->weapon, *Offer());
     shownTile->currentAppliedSlots = round.currentCapacity;
 }

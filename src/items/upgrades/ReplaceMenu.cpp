@@ -27,7 +27,7 @@ const ItemSO& Offer() {
 
 std::string TextOf(const ItemSO* upgrade) {
     if (!upgrade) return "<color=grey>AN EMPTY SLOT.</color>";
-    return fmt::format("<color=red>{}</color>\n{}", upgrade->itemName,
+    return fmt::format("<color=red>{}</color>\n{}", upgrade->ShownName(),
                        ItemSelection::DescriptionOf(*upgrade));
 }
 
@@ -61,7 +61,7 @@ void ReplaceMenu::Open(bool openingAsReplace) {
 
 void ReplaceMenu::ShowOffer() const {
     offerImage->sprite = Offer().itemImage;
-    offerName->text = Offer().itemName;
+    offerName->text = Offer().ShownName();
 }
 
 void ReplaceMenu::MakeTiles() {

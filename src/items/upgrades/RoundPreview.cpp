@@ -97,7 +97,7 @@ std::string Capacity(const Bullets& round, const ItemSO& offer) {
     } else if (room < offer.bulletSlotCost) {
         text = Warning("NOT ENOUGH CAPACITY.");
     }
-    return text + Warning(fmt::format("CAPACITY: .{}/{}", round.currentCapacity, round.maxCapacity));
+    return text + Warning(fmt::format("CAPACITY: {}/{}", round.currentCapacity, round.maxCapacity));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 constexpr float chancePerHeartglass = 0.1f;
 constexpr float heartglassCooldown = 0.3f;  // seconds
 
-constexpr Color emptyColor{1, 0, 0, 1};
+constexpr Color emptyColor{1, 1, 1, 1};  // the stipple as drawn
 constexpr Color partlyChargedColor{0, 0, 0, 0.9f};
 
 }  // namespace
