@@ -240,19 +240,6 @@ TEST(Hud, EachDamageNumberLeavesNothingOfItsLookToTheNext) {
     }
 }
 
-TEST(Hud, PlainHitsInOnePlaceShareANumberForAMoment) {
-    using Kind = DamageIndicator::Kind;
-    TestGame game;
-    const DamageIndicator& first = DamageIndicator::Show(Kind::Hit, 1, {0, 0});
-    EXPECT_EQ(&DamageIndicator::Show(Kind::Hit, 2, {0.3f, 0}), &first);
-    EXPECT_NE(&DamageIndicator::Show(Kind::Hit, 1, {4, 0}), &first);       // elsewhere
-    EXPECT_NE(&DamageIndicator::Show(Kind::Critical, 5, {0, 0}), &first);  // a crit stands out
-    game.RunFrames();
-    EXPECT_EQ(first.text->text, "-3");
-    game.RunSeconds(0.3f);
-    EXPECT_NE(&DamageIndicator::Show(Kind::Hit, 1, {0, 0}), &first);  // later
-}
-
 TEST(Hud, AFloatingTextShowsAndGoesBackToThePool) {
     TestGame game;
     GameManager::instance->ShowCustomText("IRON WILL!", {});

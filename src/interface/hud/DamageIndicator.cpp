@@ -4,9 +4,7 @@
 #include "core/Spawnables.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/content/Schema.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,18 +15,6 @@ constexpr float woundScatter = 1;  // units
 constexpr float healScatter = 0.5f;
 constexpr float healSpeed = 0.75f;
 constexpr float criticalScale = 1.4f;
-constexpr double mergeSeconds = 0.25;  // a plain hit within this long of a number in the same place joins it
-constexpr float mergeReach = 0.75f;    // units between the two hits
-constexpr int largestMerged = 999;
-
-DamageIndicator* NumberToJoin(Vec2 origin) {
-    for (DamageIndicator& number : FindAll<DamageIndicator>()) {
-        const bool isRecent = number.shownAt >= 0 && Time::Now() - number.shownAt < mergeSeconds;
-        if (isRecent && !number.isCrit && number.damage < 0 && (number.origin - origin).Length() < mergeReach)
-            return &number;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -47,14 +33,7 @@ void DamageIndicator::Describe(Schema<DamageIndicator>& schema) {
 
 DamageIndicator& DamageIndicator::Show(Kind kind, int points, Vec2 origin) {
     const bool isHeal = kind == Kind::Heal;
-    // Drawn whether or not it is used, so that joining numbers leaves the run's random numbers as they were.
     const Vec2 position = origin + Random::InsideUnitCircle() * (isHeal ? healScatter : woundScatter);
-    if (kind == Kind::Hit) {
-        if (DamageIndicator* joined = NumberToJoin(origin)) {
-            joined->damage = std::max(joined->damage - points, -largestMerged);
-            return *joined;
-        }
-    }
     SceneObject& object = SpawnPooled(*Spawnables::instance->damageIndicator, position);
 
     DamageIndicator& number = *object.Get<DamageIndicator>();
@@ -64,8 +43,6 @@ DamageIndicator& DamageIndicator::Show(Kind kind, int points, Vec2 origin) {
     if (isHeal) number.animSpeed = healSpeed;
     if (number.isCrit) object.SetLocalScale({criticalScale, criticalScale});
     if (kind == Kind::Hurt) number.text->color = number.hurtColor;
-    number.origin = origin;
-    number.shownAt = kind == Kind::Hit ? Time::Now() : -1;
     return number;
 }
 
@@ -74,7 +51,6 @@ void DamageIndicator::Die() {
 }
 
 void DamageIndicator::OnEnable() {
-    shownAt = -1;
     showHeart = false;
     isCrit = false;
     Object().SetLocalScale({1, 1});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -27,14 +26,10 @@ public:
     Ref<Outline> outline;
     Ref<Image> heart;
     Color hurtColor = Color::red;
-    Vec2 origin;          // where the hit was, before the scatter
-    double shownAt = -1;  // game seconds; a plain hit soon after, in the same place, adds to it
 
     static void Describe(Schema<DamageIndicator>& schema);
 
-    /// Shows that many points at a random place near `origin`. The kind gives the sign and the look. A plain
-    /// hit where another was shown a moment ago adds to that number instead, so that a hail of small hits
-    /// stays readable.
+    /// Shows that many points at a random place near `origin`. The kind gives the sign and the look.
     static DamageIndicator& Show(Kind kind, int points, Vec2 origin);
 
     /// For the end of its clip.
