@@ -178,7 +178,7 @@ Sequence Conjurer::FriendlySpawnSequence(const Template* kind) {
     SpawnEffect(Spawnables::instance->spawnFXFriendly, spot);
     co_await Seconds(warningSeconds);
 
-    const LifeRef<Enemy> ally = Enemy::FromPool(*kind, spot);
+    const LifeRef<Enemy> ally = Enemy::FromPool(*kind, spot, Enemy::summonedDestination);
     SpawnEffect(Spawnables::instance->spawnEXP, spot);
     Crown(*ally);
     co_await Seconds(baseSeconds + secondsPerRegen * Stats::instance->regenFlat);

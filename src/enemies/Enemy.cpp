@@ -51,9 +51,9 @@ constexpr float bossTintSeconds = 6;
 
 }  // namespace
 
-Enemy* Enemy::FromPool(const Template& source, Vec2 position) {
+Enemy* Enemy::FromPool(const Template& source, Vec2 position, std::string_view destination) {
     Enemy* enemy = SpawnPooled(source, position).Get<Enemy>();
-    if (enemy) enemy->GiveDestination();
+    if (enemy) enemy->GiveDestination(destination);
     return enemy;
 }
 

@@ -141,14 +141,20 @@ public:
 
     static void Describe(Schema<Enemy>& schema);
 
+    // What a path target is named, before the instance number of its enemy: the waves' own enemies, and those
+    // that enemies, the King's allies and the stand-alone spawner bring.
+    static constexpr std::string_view waveDestination = "OBJ_DEST_";
+    static constexpr std::string_view summonedDestination = "OBJ_DEST";
+
     /// How every spawner takes an enemy from the pool, ready to move. Null if the template is something else,
     /// which is handed out all the same.
-    static Enemy* FromPool(const Template& source, Vec2 position);
+    static Enemy* FromPool(const Template& source, Vec2 position,
+                           std::string_view destination = waveDestination);
     /// The same, in a burst of light.
     static Enemy* Summon(const Template& source, Vec2 position);
     /// For an enemy that was made some other way, named by `prefix` and its instance number. Harmless to
     /// repeat.
-    void GiveDestination(std::string_view prefix = "OBJ_DEST_");
+    void GiveDestination(std::string_view prefix);
 
     bool IsBoss() const { return reference->showBossBar; }
     /// Changes state, except that nothing leaves `Dying`.

@@ -39,7 +39,7 @@ Enemy* PickListed(Test suits) {
 }  // namespace
 
 Enemy* Enemy::Summon(const Template& source, Vec2 position) {
-    Enemy* summoned = FromPool(source, position);
+    Enemy* summoned = FromPool(source, position, summonedDestination);
     SpawnEffect(Spawnables::instance->spawnEXP, position);
     return summoned;
 }

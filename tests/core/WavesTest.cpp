@@ -288,6 +288,21 @@ TEST(WaveHandler, EndsTheBossWaveHoweverItsBossesDie) {
     }
 }
 
+// A boss that fills the meter as it dies is followed by one more batch, as an ordinary wave's last kill is.
+TEST(WaveHandler, PlaysOneMoreBatchAfterTheBossFillsTheMeter) {
+    constexpr float batchPause = 20;
+    WaveGame game;
+    game.level.spawnTimer = batchPause;
+    game.director.levels.resize(2);
+    game.EnterWave({.level = 1, .wave = bossWave});
+    game.AwaitEnemies(1);
+    game.KillAll();
+    ASSERT_GE(game.director.waveTimer, game.level.waveTime);
+    game.RunSeconds(batchPause + 12);
+    EXPECT_FALSE(MutationHandler::instance->choosing) << "the batch after the boss's death was left out";
+    EXPECT_TRUE(game.RunUntil([] { return MutationHandler::instance->choosing; }, batchPause + 12));
+}
+
 // Whether the boss filled the meter as it died (`spoken`) or not.
 TEST(WaveHandler, HoldsTheBossWaveForTheLastWordsAndTheBossTheyBringOn) {
     for (const char* boss : {"last_words", "spoken"}) {

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -228,6 +229,11 @@ TEST_F(EnemyTest, ASummonerKillsOnlyTheLivesThatItMade) {
     game.RunSeconds(1.5f);
     auto& living = WaveHandler::instance->enemies;
     ASSERT_EQ(living.size(), 3u);
+    // Minions follow destinations named apart from those of the waves' enemies.
+    const auto destination = [](const Enemy& enemy) { return enemy.destinationObj->name; };
+    EXPECT_EQ(destination(summoner), fmt::format("OBJ_DEST_{}", summoner.Object().InstanceNumber()));
+    EXPECT_EQ(destination(*living.back()),
+              fmt::format("OBJ_DEST{}", living.back()->Object().InstanceNumber()));
 
     living.back()->Die(false);
     const Enemy& stranger = Place("dummy");

@@ -52,7 +52,7 @@ Sequence EnemySpawner::SpawnOne(Vec2 anchor) {
     enemies.emplace_back(&spawned);
     if (Enemy* enemy = spawned.Get<Enemy>()) {
         enemy->donGetPooledDestroy = true;  // in the pool it would count as alive for ever
-        enemy->GiveDestination("OBJ_DEST");
+        enemy->GiveDestination(Enemy::summonedDestination);
     }
     SpawnEffect(Spawnables::instance->spawnEXP, position);
     co_await Seconds(1);

@@ -148,12 +148,14 @@ void WaveHandler::SetUpWave() {
     currentEnemies = 0;
 }
 
-/// The meter is read before a batch, so one more follows the batch during which it fills.
+/// The meter is read before a batch, so one more follows the batch during which it fills. A boss fight that
+/// is over with the meter still short of it, which no later kill can fill, ends the batches at once.
 Sequence WaveHandler::RunBatches() {
-    for (bool isBelowQuota = waveTimer < Level().waveTime; isBelowQuota && !IsBossFightOver();) {
+    const auto isBelowQuota = [this] { return waveTimer < Level().waveTime; };
+    for (bool wasBelowQuota = isBelowQuota(); wasBelowQuota && !(isBelowQuota() && IsBossFightOver());) {
         co_await AwaitLivingPlayer();
         if (stopFromSpawningBoss) co_await Seconds(2);
-        isBelowQuota = waveTimer < Level().waveTime;
+        wasBelowQuota = isBelowQuota();
         EnemyBatch batch(*this);
         co_await batch.Run();
     }
