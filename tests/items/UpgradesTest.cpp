@@ -1,6 +1,8 @@
 #include "core/Stats.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "interface/SaveKeys.h"
 #include "items/displays/ItemLayout.h"
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
@@ -158,6 +160,26 @@ TEST(BulletShop, ReplacesNothingOnAnEmptyTileAndGivesNothingWithoutAFoundBullet)
     EXPECT_THAT(game.gun.appliedBullets, ElementsAre(game.Upgrade("hydra")));
     EXPECT_EQ(BulletManager::instance->allBullets.front().currentCapacity, 0);
     EXPECT_EQ(game.foundBullets, 0);
+}
+
+TEST(BulletShop, PutsNoItemLockedInTheItemShopOnTheGun) {
+    BulletShop game;
+    Preferences::SetInt(SaveKeys::lockedReroll, 1);
+    game.shop.OpenShop();
+    game.RunSeconds(0.6f);
+    game.Tap(Key::F);
+    const ItemSO* item = game.shop.currentSelected->reference;
+    game.shop.CloseShop(true);
+    ReplaceMenu::PutOn(*game.Upgrade("hydra"));
+    game.foundBullets = 1;
+    game.shop.OpenBulletShop();
+    game.RunSeconds(0.6f);
+    ASSERT_EQ(game.shop.currentSelected->reference, item);
+
+    game.OpenReplace();
+    game.Replace();
+    EXPECT_THAT(game.gun.appliedBullets, ElementsAre(game.Upgrade("hydra")));
+    EXPECT_EQ(game.foundBullets, 1);
 }
 
 TEST(BulletShop, BringsEveryUpgradeWithinReachOfTheMouseHoweverManyThereAre) {

@@ -104,7 +104,9 @@ void ReplaceMenu::Select(ReplaceSelector& tile) {
 void ReplaceMenu::Replace() {
     if (!currentReplacing) return;
     int& foundBullets = Player::instance->pickedUpBullets;
-    if (!currentReplacing->bullet || foundBullets < 1) return PlaySfx(PlaySoundGlobal::instance->deny);
+    // A slot locked in the item shop keeps its item here, and an item is no upgrade for the gun.
+    const bool isRefused = !currentReplacing->bullet || !Offer().isBullet || foundBullets < 1;
+    if (isRefused) return PlaySfx(PlaySoundGlobal::instance->deny);
     --foundBullets;
     TakeOff(*currentReplacing->bullet);
     PutOn(Offer());
