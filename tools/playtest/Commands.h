@@ -37,3 +37,9 @@ int BenchSwarmCommand(const Content& content, const SwarmOptions& options);
 struct BattleOptions {};
 
 int BenchBattleCommand(const Content& content, const BattleOptions& options);
+
+struct ReloadOptions {
+    int reloads = 10;
+};
+
+int BenchReloadCommand(const Content& content, const ReloadOptions& options);

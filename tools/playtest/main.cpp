@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")
         ->check(CLI::Range(0, 1000000));
     CLI::App& battle = *bench.add_subcommand("battle", "A crowded fight with one of every item, drawn");
+    ReloadOptions reloadOptions;
+    CLI::App& reload = *bench.add_subcommand("reload", "The game scene loaded again and again, not drawn");
+    reload.add_option("--reloads", reloadOptions.reloads, "How many times")->check(CLI::Range(1, 1000));
 
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();
@@ -102,5 +105,6 @@ int main(int argc, char** argv) {
     if (monkey) return WithGameContent(MonkeyCommand, monkeyOptions);
     if (battle) return WithGameContent(BenchBattleCommand, BattleOptions{});
     if (swarm) return WithGameContent(BenchSwarmCommand, swarmOptions);
+    if (reload) return WithGameContent(BenchReloadCommand, reloadOptions);
     return WithGameContent(ScreensCommand, screensOptions);
 }
