@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Somewhere to show the game's window: the X server that `DISPLAY` names, or else an Xvfb of our own with a
+/// window manager, as a desktop has, which live as long as this does.
+class XDisplay {
+public:
+    XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    ~XDisplay();
+
+private:
+    std::filesystem::path folder;
+    std::optional<pid_t> server;
+    std::optional<pid_t> windowManager;
+};
+
+/// The real game program, launched with a save of its own in a folder that goes with it.
+class Launch {
+public:
+    /// `save` is the text of the preferences file that it starts with; none is a first launch.
+    Launch(const std::vector<std::string>& arguments, const std::optional<std::string>& save);
+    Launch(const Launch&) = delete;
+    ~Launch();
+
+    pid_t Id() const { return id; }
+    /// Blocks until the program prints a line, and gives it; nothing once its output has ended.
+    std::optional<std::string> ReadLine();
+    void Press(const std::string& key) const;
+    /// Waits for it to end, and gives its exit code; nothing when it did not end by itself in time.
+    std::optional<int> AwaitExit();
+    /// Asks it to quit, and waits for it to end.
+    std::optional<int> Stop();
+    /// Whatever it said on its error stream.
+    std::string Complaints() const;
+
+private:
+    std::filesystem::path folder;
+    pid_t id = -1;
+    int output = -1;
+    std::string unread;
+    std::optional<int> exitCode;
+};
+
+/// Seconds of processor time that a process, or one of its threads, has used so far.
+double ProcessorSeconds(pid_t process, std::optional<pid_t> thread = std::nullopt);
