@@ -13,18 +13,21 @@ namespace {
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
-/// The launch's own save for each screen, how long it takes to get there, and what gets it there.
+/// How a first launch gets to a screen: Space, twice a second, until the save has a key, and then a wait.
 struct Way {
-    std::optional<std::string> save;
-    Seconds waiting;  // after the presses
-    int presses;      // of Space, twice a second: through the intro, START and the gravekeeper's lines
+    std::optional<std::string_view> pressUntilSaved;
+    Seconds waiting;
 };
 
-// The intro lasts about 20 s, and the game scene opens 5 s after START.
+constexpr std::string_view woken = "wakeUp";  // the unlock that the player's first waking in the hub saves
+
+// The intro lasts about 20 s. Space takes START, the game scene opens 5 s later, and the player wakes in the
+// hub once the gravekeeper's lines are through.
 const std::map<std::string, Way, std::less<>> ways{
-    {"title", {std::nullopt, 25s, 0}},
-    {"hub", {std::nullopt, 5s, 70}},
+    {"title", {std::nullopt, 25s}},
+    {"hub", {woken, 5s}},
 };
+constexpr int mostPresses = 180;
 
 double Now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -62,8 +65,12 @@ int BenchLaunchCommand(const LaunchOptions& options) {
 int BenchIdleCommand(const IdleOptions& options) {
     const Way& way = ways.at(options.screen);
     const XDisplay display;
-    Launch game({}, way.save);
-    for (int press = 0; press < way.presses; ++press) {
+    Launch game({}, std::nullopt);
+    for (int press = 0; way.pressUntilSaved && !game.Saved().contains(*way.pressUntilSaved); ++press) {
+        if (press == mostPresses) {
+            Log::Error("The game did not get to the {}", options.screen);
+            return Report().Number("errors", 1).Finish(false);
+        }
         std::this_thread::sleep_for(500ms);
         game.Press("space");
     }

@@ -176,6 +176,11 @@ std::optional<int> Launch::Stop() {
     return AwaitExit();
 }
 
+PreferenceMap Launch::Saved() const {
+    const std::string text = ReadFile(folder / "vantrel/preferences.txt").value_or("");
+    return ParsePreferences(text).value_or(PreferenceMap());
+}
+
 std::string Launch::Complaints() const {
     return ReadFile(folder / "errors").value_or("");
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/preferences/PreferenceText.h"
+
 /// Somewhere to show the game's window: the X server that `DISPLAY` names, or else an Xvfb of our own with a
 /// window manager, as a desktop has, which live as long as this does.
 class XDisplay {
@@ -33,6 +35,8 @@ public:
     /// Blocks until the program prints a line, and gives it; nothing once its output has ended.
     std::optional<std::string> ReadLine();
     void Press(const std::string& key) const;
+    /// What it has saved so far.
+    PreferenceMap Saved() const;
     /// Waits for it to end, and gives its exit code; nothing when it did not end by itself in time.
     std::optional<int> AwaitExit();
     /// Asks it to quit, and waits for it to end.
