@@ -33,7 +33,7 @@ double Now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool Failed(Launch& game, const std::optional<int>& exitCode) {
+bool Failed(const Launch& game, const std::optional<int>& exitCode) {
     if (exitCode == 0) return false;
     Log::Error("The game failed: {}", game.Complaints());
     return true;
@@ -46,10 +46,10 @@ int BenchLaunchCommand(const LaunchOptions& options) {
     std::vector<double> launches;  // milliseconds
     for (int i = 0; i < options.launches; ++i) {
         const double start = Now();
-        Launch game({"--first-frame"}, std::nullopt);
-        const std::optional<std::string> line = game.ReadLine();
+        Launch game({"--first-frame"});
+        const bool shown = game.ReadLine() == "first frame";
         const double milliseconds = (Now() - start) * 1e3;
-        if (Failed(game, line == "first frame" ? game.AwaitExit() : game.Stop()))
+        if (Failed(game, shown ? game.AwaitExit() : game.Stop()) || !shown)
             return Report().Number("errors", 1).Finish(false);
         launches.push_back(milliseconds);
     }
@@ -65,7 +65,7 @@ int BenchLaunchCommand(const LaunchOptions& options) {
 int BenchIdleCommand(const IdleOptions& options) {
     const Way& way = ways.at(options.screen);
     const XDisplay display;
-    Launch game({}, std::nullopt);
+    Launch game({});
     for (int press = 0; way.pressUntilSaved && !game.Saved().contains(*way.pressUntilSaved); ++press) {
         if (press == mostPresses) {
             Log::Error("The game did not get to the {}", options.screen);

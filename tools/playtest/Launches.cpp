@@ -124,10 +124,7 @@ XDisplay::~XDisplay() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-Launch::Launch(const std::vector<std::string>& arguments, const std::optional<std::string>& save)
-    : folder(MakeTemporaryFolder()) {
-    if (save && !WriteFile(folder / "vantrel/preferences.txt", *save))
-        throw std::runtime_error("cannot write the save");
+Launch::Launch(const std::vector<std::string>& arguments) : folder(MakeTemporaryFolder()) {
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     const std::string errors = (folder / "errors").string();

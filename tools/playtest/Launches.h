@@ -23,11 +23,11 @@ private:
     std::optional<pid_t> windowManager;
 };
 
-/// The real game program, launched with a save of its own in a folder that goes with it.
+/// The real game program, launched as for the first time, with a save of its own in a folder that goes with
+/// it.
 class Launch {
 public:
-    /// `save` is the text of the preferences file that it starts with; none is a first launch.
-    Launch(const std::vector<std::string>& arguments, const std::optional<std::string>& save);
+    explicit Launch(const std::vector<std::string>& arguments);
     Launch(const Launch&) = delete;
     ~Launch();
 
