@@ -62,6 +62,17 @@ TEST_F(ProgramTest, AKeyWakesThePlayerAndTheUnlockOutlastsARestart) {
     EXPECT_TRUE(HasSaved("wakeUp"));
 }
 
+TEST_F(ProgramTest, ShowsOneFrameAndQuitsWhenAskedAndRefusesAnyOtherArgument) {
+    const Desktop desktop;
+    Process timed(Command() + " --first-frame");
+    EXPECT_EQ(timed.ExitCode(), 0);
+    EXPECT_THAT(timed.Output(), HasSubstr("first frame\n"));
+
+    Process confused(Command() + " --fullscreen");
+    EXPECT_EQ(confused.ExitCode(), EXIT_FAILURE);
+    EXPECT_THAT(confused.Output(), HasSubstr("no arguments"));
+}
+
 TEST_F(ProgramTest, WithoutADisplayItSaysSoInOneLine) {
     Process game(Command("-u DISPLAY"));
     EXPECT_EQ(game.ExitCode(), EXIT_FAILURE);

@@ -95,13 +95,15 @@ void Engine::RunFrame(float seconds, Draw draw) {
     run.preferences.Update();
 }
 
-void Engine::Run() {
+void Engine::Run(int frames) {
     PlatformSystem& platform = systems->platform;
     FramePacer pacer;
-    while (!platform.quitRequested) {
+    for (int shown = 0; shown < frames && !platform.quitRequested;) {
         const Draw draw = platform.IsVisible() ? Draw::Yes : Draw::No;
         RunFrame(pacer.Wait(platform.targetFrameRate), draw);
-        if (draw == Draw::Yes) platform.Present();
+        if (draw == Draw::No) continue;
+        platform.Present();
+        ++shown;
     }
 }
 

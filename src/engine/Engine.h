@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -21,8 +22,9 @@ public:
     void Open(std::string_view scene);
     /// Whether a frame is drawn changes nothing else about it.
     void RunFrame(float seconds, Draw draw);
-    /// Runs and draws frames at the target rate until the game or the player quits.
-    void Run();
+    /// Runs and draws frames at the target rate until the game or the player quits, or `frames` have been
+    /// shown.
+    void Run(int frames = std::numeric_limits<int>::max());
 
     /// The last drawn frame, at the window's size. Empty without a display.
     Bitmap Screenshot();

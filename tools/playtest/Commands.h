@@ -37,3 +37,24 @@ int BenchSwarmCommand(const Content& content, const SwarmOptions& options);
 struct BattleOptions {};
 
 int BenchBattleCommand(const Content& content, const BattleOptions& options);
+
+struct ReloadOptions {
+    int reloads = 10;
+};
+
+int BenchReloadCommand(const Content& content, const ReloadOptions& options);
+
+struct LaunchOptions {
+    int launches = 5;
+};
+
+/// Times the real program from its start to its first frame on the screen.
+int BenchLaunchCommand(const LaunchOptions& options);
+
+struct IdleOptions {
+    std::string screen = "title";
+    double seconds = 10;
+};
+
+/// Measures how busy the real program keeps the processor while nobody plays.
+int BenchIdleCommand(const IdleOptions& options);

@@ -94,13 +94,28 @@ int main(int argc, char** argv) {
     swarm.add_option("--bullets", swarmOptions.bullets, "How many fly at once")
         ->check(CLI::Range(0, 1000000));
     CLI::App& battle = *bench.add_subcommand("battle", "A crowded fight with one of every item, drawn");
+    ReloadOptions reloadOptions;
+    CLI::App& reload = *bench.add_subcommand("reload", "The game scene loaded again and again, not drawn");
+    reload.add_option("--reloads", reloadOptions.reloads, "How many times")->check(CLI::Range(1, 1000));
+
+    LaunchOptions launchOptions;
+    CLI::App& launch = *bench.add_subcommand("launch", "The real program, from its start to its first frame");
+    launch.add_option("--launches", launchOptions.launches, "How many times")->check(CLI::Range(1, 100));
+    IdleOptions idleOptions;
+    CLI::App& idle = *bench.add_subcommand("idle", "How busy the real program is while nobody plays");
+    idle.add_option("--screen", idleOptions.screen, "Where it waits")->check(CLI::IsMember({"title", "hub"}));
+    idle.add_option("--seconds", idleOptions.seconds, "How long it is watched")
+        ->check(CLI::Range(1.0, 600.0));
 
     CLI11_PARSE(app, argc, argv);
     RegisterGameTypes();
     if (check) return CheckCommand(contentFolder);
+    if (launch) return BenchLaunchCommand(launchOptions);
+    if (idle) return BenchIdleCommand(idleOptions);
     if (run) return WithGameContent(RunCommand, runOptions);
     if (monkey) return WithGameContent(MonkeyCommand, monkeyOptions);
     if (battle) return WithGameContent(BenchBattleCommand, BattleOptions{});
     if (swarm) return WithGameContent(BenchSwarmCommand, swarmOptions);
+    if (reload) return WithGameContent(BenchReloadCommand, reloadOptions);
     return WithGameContent(ScreensCommand, screensOptions);
 }

@@ -28,13 +28,23 @@ void Bitmap::Paste(const Bitmap& other, int x, int y) {
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path) {
     const Surface loaded(IMG_Load(path.c_str()));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                 : nullptr);
+    if (!loaded) return std::nullopt;
+    // Pictures with an alpha channel already come in our order, and an atlas page is large enough that a copy
+    // shows in the launch.
+    const bool inOrder = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(inOrder ? nullptr
+                                    : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SDL_Surface* surface = inOrder ? loaded.get() : converted.get();
     if (!surface) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
+
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    bitmap.pixels.reserve(static_cast<size_t>(bitmap.width) * bitmap.height);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const char*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-        std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Pixel));
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) +
+                                                         static_cast<size_t>(y) * surface->pitch);
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
     }
     return bitmap;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -39,6 +40,54 @@ Vec2 Sharpness(const Quad& quad, float pixelSize) {
     return {along(&Vec2::x), along(&Vec2::y)};
 }
 
+/// The point a share `along` of the way from `from` to `to`, which is exactly one of them at 0 or 1.
+Vec2 Between(Vec2 from, Vec2 to, float along) {
+    if (along == 0) return from;
+    if (along == 1) return to;
+    return from + (to - from) * along;
+}
+
+/// The shares of the way from `start` to `end` at which `wanted` begins and ends, within 0 to 1.
+std::pair<float, float> Shares(float start, float end, float wantedMin, float wantedMax) {
+    const float first = (wantedMin - start) / (end - start);
+    const float last = (wantedMax - start) / (end - start);
+    return {std::clamp(std::min(first, last), 0.0f, 1.0f), std::clamp(std::max(first, last), 0.0f, 1.0f)};
+}
+
+/// Whether a quad shows an upright rectangle of its picture, evenly, with one colour: then any part of it
+/// shows just that part of the picture.
+bool IsEvenCutOfPicture(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    const bool upright = a.texel.x == d.texel.x && b.texel.x == c.texel.x && a.texel.y == b.texel.y &&
+                         c.texel.y == d.texel.y && a.texel.x != b.texel.x && a.texel.y != d.texel.y;
+    const Vec2 skew = a.position + c.position - b.position - d.position;
+    const float reach = (c.position - a.position).Length() + (d.position - b.position).Length();
+    constexpr float slack = 1e-5f;  // of its size: rotating a quad rounds its corners
+    const bool parallelogram = std::abs(skew.x) + std::abs(skew.y) <= slack * reach;
+    return upright && parallelogram && a.color == b.color && a.color == c.color && a.color == d.color;
+}
+
+bool IsPlain(const Material* material) {
+    return !material || material->name == Material::plainName;
+}
+
+/// The part of a quad that shows `content`, in its picture's pixels; none when they do not meet.
+std::optional<Quad> CutDown(const Quad& quad, const Rect& content) {
+    const auto& [a, b, c, d] = quad;
+    const auto [acrossFirst, acrossLast] = Shares(a.texel.x, b.texel.x, content.min.x, content.max.x);
+    const auto [upFirst, upLast] = Shares(a.texel.y, d.texel.y, content.min.y, content.max.y);
+    if (acrossFirst >= acrossLast || upFirst >= upLast) return std::nullopt;
+    const auto at = [&](float across, float up) {
+        const Vertex bottom{Between(a.position, b.position, across), Between(a.texel, b.texel, across),
+                            a.color};
+        const Vertex top{Between(d.position, c.position, across), Between(d.texel, c.texel, across), a.color};
+        return Vertex{Between(bottom.position, top.position, up), Between(bottom.texel, top.texel, up),
+                      a.color};
+    };
+    return Quad{at(acrossFirst, upFirst), at(acrossLast, upFirst), at(acrossLast, upLast),
+                at(acrossFirst, upLast)};
+}
+
 }  // namespace
 
 Vec2 Picture::Size() const {
@@ -73,14 +122,21 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
 
 void Painter::Draw(Picture picture, const Quad& quad) {
     if (!HasArea(Intersection(BoundsOf(quad), visible))) return;
-    const auto [texture, corner] = list.sprites.Locate(picture);
+    const auto [texture, corner, content] = list.sprites.Locate(picture);
     // A camera cannot see the picture that it is drawing.
     if (!texture || texture->Pixels().pixels.empty() || texture == list.passes.back().target.Get()) return;
+
+    // Software drawing pays for every pixel covered, and clear margins add nothing with the plain material.
+    std::optional<Quad> cut;
+    if (content && IsPlain(material) && IsEvenCutOfPicture(quad)) {
+        cut = CutDown(quad, *content);
+        if (!cut) return;
+    }
 
     AddToBatch(*texture);
     const Vec2 sharpness = Sharpness(quad, pixelSize);
     const Rect whole{corner, corner + picture.Size()};
-    for (const Vertex& vertex : quad) {
+    for (const Vertex& vertex : cut ? *cut : quad) {
         list.vertices.push_back({vertex.position, corner + vertex.texel, sharpness, whole, vertex.color});
     }
 }

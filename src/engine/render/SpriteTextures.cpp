@@ -10,6 +10,31 @@ SpriteTextures::SpriteTextures(Atlas atlas, size_t spriteCount)
     for (Bitmap& page : atlas.pages) pages.emplace_back().Edit() = std::move(page);
 }
 
+namespace {
+
+/// Of no size for a picture that is clear all over.
+Rect ContentOf(const Bitmap& page, int left, int top, int width, int height) {
+    int minX = width;
+    int minY = height;
+    int maxX = -1;
+    int maxY = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (page.At(left + x, top + y).a == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0) return {};
+    constexpr float spare = 1;
+    return {{static_cast<float>(minX) - spare, static_cast<float>(minY) - spare},
+            {static_cast<float>(maxX + 1) + spare, static_cast<float>(maxY + 1) + spare}};
+}
+
+}  // namespace
+
 SpriteTextures::Place SpriteTextures::Locate(const Picture& picture) {
     if (!picture.sprite) return {picture.texture ? picture.texture : &white};
     const auto index = static_cast<size_t>(picture.sprite->index);
@@ -25,5 +50,8 @@ SpriteTextures::Place SpriteTextures::LookUp(const Sprite& sprite) const {
         return {};
     }
     const Atlas::Place& place = found->second;
-    return {&pages[place.page], {static_cast<float>(place.x), static_cast<float>(place.y)}};
+    const Texture& page = pages[place.page];
+    return {&page,
+            {static_cast<float>(place.x), static_cast<float>(place.y)},
+            ContentOf(page.Pixels(), place.x, place.y, sprite.width, sprite.height)};
 }

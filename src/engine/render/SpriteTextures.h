@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/base/Math.h"
 #include "engine/render/Atlas.h"
@@ -15,6 +16,9 @@ public:
     struct Place {
         const Texture* texture = nullptr;  // null for a sprite that has not been baked
         Vec2 corner;                       // of the picture, in pixels from the texture's top left
+        /// For a sprite, where it is not clear, in its own pixels from its top left, with one pixel to spare
+        /// all round: a quad cut down to this shows the same, as filtering reaches only one pixel further.
+        std::optional<Rect> content;
     };
 
     SpriteTextures(Atlas atlas, size_t spriteCount);

@@ -118,4 +118,21 @@ TEST(MainLoop, SleepsBetweenFramesAndSavesWhatIsWrittenOnQuitting) {
     EXPECT_THAT(ReadFile(folder.path / "save").value_or(""), HasSubstr("farewells\t1"));
 }
 
+TEST(MainLoop, SleepsBetweenFramesInAWindowWithVerticalSyncOrWithout) {
+    RegisterComponents<Quitter>();
+    const Desktop desktop;
+    for (const bool verticalSync : {true, false}) {
+        TestWorld world("templates: {quitter: {Quitter: {}}}", {.display = EngineOptions::Display::Window});
+        world.Spawn("quitter");
+        Screen::SetVerticalSync(verticalSync);
+        Application::SetTargetFrameRate(20);
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processorAtStart = std::clock();
+        world.engine.Run();
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400)) << verticalSync;
+        EXPECT_LT(std::clock() - processorAtStart, CLOCKS_PER_SEC / 5) << verticalSync;
+        EXPECT_LE(Time::FrameCount(), 11) << verticalSync;
+    }
+}
+
 }  // namespace

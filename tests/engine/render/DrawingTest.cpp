@@ -115,6 +115,33 @@ TEST(Drawing, ShowsASpritePixelForPixelTheRightWayRound) {
     }
 }
 
+TEST(Drawing, LeavesOutWhereASpriteIsClearWithoutChangingWhatShows) {
+    // A copy of the plain material under another name, which is drawn without leaving anything out.
+    const TempFolder folder;
+    Stage stage("shown: {SpriteRenderer: {color: [1, 0.5, 1, 0.75]}}",
+                MaterialFrom(folder, "vec4 Shade() { return Picture() * vTint; }"));
+    Camera::Main()->halfHeight = 7;
+    SceneObject& shown = stage.Object("shown");
+    SpriteRenderer& renderer = stage.Get<SpriteRenderer>("shown");
+    shown.SetPosition({0.37f, -1.13f});
+    shown.SetLocalScale({1.3f, 0.8f});
+    for (const std::string_view sprite : {"hub_near", "hub_far", "mask_crow"}) {
+        for (const auto& [rotation, flip] : {std::pair(0.0f, false), {23.0f, true}, {-90.0f, false}}) {
+            shown.SetRotation(rotation);
+            renderer.sprite = &stage.Find<Sprite>(sprite);
+            renderer.flipX = flip;
+            renderer.material = &stage.Find<Material>("sprite");
+            const Bitmap cut = stage.Shoot();
+            renderer.material = &stage.Find<Material>("probe");
+            const Bitmap& whole = stage.Shoot();
+            EXPECT_NE(std::ranges::count(whole.pixels, black), std::ssize(whole.pixels)) << sprite;
+            for (size_t i = 0; i < whole.pixels.size(); ++i) {
+                ASSERT_THAT(cut.pixels[i], Resembles(whole.pixels[i])) << sprite << " at " << rotation;
+            }
+        }
+    }
+}
+
 TEST(Drawing, KeepsPixelsCrispAndEvenAtAnAwkwardScale) {
     // Twenty stripes of 4.8 pixels each.
     Stage stage("stripes: {position: [0.007, 0], Patch: {}}");
