@@ -9,6 +9,12 @@
 #include "items/shop/ItemSelectable.h"
 #include "items/shop/ItemSelection.h"
 
+namespace {
+
+constexpr size_t wavesPerLevel = WaveHandler::bossWave + 1;
+
+}  // namespace
+
 void Ledger::Watch() {
     if (!WaveHandler::instance || !DeathScreen::instance) return;
     if (director != WaveHandler::instance) {
@@ -23,11 +29,11 @@ float Ledger::RunSeconds() const {
     return DeathScreen::instance ? DeathScreen::instance->aliveTimer : 0;
 }
 
-std::vector<float> Ledger::LevelSeconds() const {
+std::vector<float> Ledger::Spans(const std::vector<float>& starts) const {
     std::vector<float> spent;
-    for (size_t level = 0; level < levelStarts.size(); ++level) {
-        const float end = level + 1 < levelStarts.size() ? levelStarts[level + 1] : RunSeconds();
-        spent.push_back(end - levelStarts[level]);
+    for (size_t index = 0; index < starts.size(); ++index) {
+        const float end = index + 1 < starts.size() ? starts[index + 1] : RunSeconds();
+        spent.push_back(end - starts[index]);
     }
     return spent;
 }
@@ -36,6 +42,8 @@ void Ledger::WatchLevels() {
     if (!director->waveStarted) return;
     const auto reached = static_cast<size_t>(director->currentLevel) + 1;
     if (levelStarts.size() < reached) levelStarts.resize(reached, RunSeconds());
+    const size_t wavesReached = (reached - 1) * wavesPerLevel + director->currentWave + 1;
+    if (waveStarts.size() < wavesReached) waveStarts.resize(wavesReached, RunSeconds());
 }
 
 /// Written down once the offers are priced and the bot may buy, and before it does.

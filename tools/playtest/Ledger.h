@@ -20,15 +20,19 @@ public:
 
     float RunSeconds() const;
     /// How long the run spent in each level it reached, the one it ended in included.
-    std::vector<float> LevelSeconds() const;
+    std::vector<float> LevelSeconds() const { return Spans(levelStarts); }
+    /// And in each wave, three to a level.
+    std::vector<float> WaveSeconds() const { return Spans(waveStarts); }
     const std::vector<ShopVisit>& ShopVisits() const { return visits; }
 
 private:
+    std::vector<float> Spans(const std::vector<float>& starts) const;
     void WatchLevels();
     void WatchShop();
 
     Ref<WaveHandler> director;
     std::vector<float> levelStarts;  // seconds of the run
+    std::vector<float> waveStarts;
     std::vector<ShopVisit> visits;
     bool isVisiting = false;  // the item shop has been open since it was written down
 };

@@ -55,6 +55,7 @@ int RunCommand(const Content& content, const RunOptions& options) {
     Playthrough game(content, options);
     const RunResult result = game.Play(options);
     const std::vector<double> levelSeconds(result.levelSeconds.begin(), result.levelSeconds.end());
+    const std::vector<double> waveSeconds(result.waveSeconds.begin(), result.waveSeconds.end());
     Report report;
     report.Text("outcome", result.outcome)
         .Number("level", result.level)
@@ -63,7 +64,8 @@ int RunCommand(const Content& content, const RunOptions& options) {
         .Number("guns", result.guns)
         .Number("seconds", game.Seconds())
         .Number("run_seconds", result.runSeconds)
-        .Numbers("level_seconds", levelSeconds);
+        .Numbers("level_seconds", levelSeconds)
+        .Numbers("wave_seconds", waveSeconds);
     AddShopVisits(report, result.shopVisits);
     return report.List("pacts", game.bot.pacts)
         .Number("errors", errors.count)

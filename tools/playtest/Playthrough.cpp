@@ -77,6 +77,7 @@ RunResult ResultNow(std::string_view outcome, const Ledger& ledger) {
             .guns = stats.pickedUpWeapons,
             .runSeconds = ledger.RunSeconds(),
             .levelSeconds = ledger.LevelSeconds(),
+            .waveSeconds = ledger.WaveSeconds(),
             .shopVisits = ledger.ShopVisits(),
             .hash = HashOfState()};
 }

@@ -21,6 +21,7 @@ struct RunResult {
     int guns = 0;  // chests that it took a gun from
     float runSeconds = 0;
     std::vector<float> levelSeconds;
+    std::vector<float> waveSeconds;
     std::vector<Ledger::ShopVisit> shopVisits;
     uint64_t hash = 0;
 };
