@@ -60,10 +60,10 @@ scenes:
 }
 
 TEST(Pile, HoldingForTwoSecondsBuysWithExactlyThePriceAndActsAtOnce) {
-    PileGame game(100);
+    PileGame game(60);
     PileUpgradeSelector& heart = game.Selected();
     ASSERT_EQ(heart.myPrefs->playerPrefName, SaveKeys::lifeBoost1);
-    ASSERT_EQ(heart.myPrefs->unlockableCost, 100);
+    ASSERT_EQ(heart.myPrefs->unlockableCost, 60);
     const float hp = Player::instance->hp, hpMax = Player::instance->hpMax;
     game.HoldConfirm(1.9f);
     EXPECT_FALSE(heart.isUnlocked);
@@ -88,7 +88,7 @@ TEST(Pile, HoldingForTwoSecondsBuysWithExactlyThePriceAndActsAtOnce) {
 }
 
 TEST(Pile, RefusesAHoldWithTooFewCorpsesOrAMissingPrerequisite) {
-    PileGame game(99);
+    PileGame game(59);
     game.HoldConfirm(3);
     EXPECT_FALSE(game.Selected().isUnlocked);
     EXPECT_EQ(game.Selected().unlockTimer, 0);

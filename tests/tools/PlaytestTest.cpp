@@ -24,6 +24,11 @@ TEST(Bot, LeavesTheHubFightsThreeWavesAndKillsLamentoOnKeysOfThePlayersChoice) {
     EXPECT_EQ(result.wave, WaveHandler::bossWave);
     EXPECT_GT(result.kills, 30);
     EXPECT_GT(Preferences::GetInt(SaveKeys::maxClots), 0) << "it collected no gem";
+    ASSERT_EQ(result.levelSeconds.size(), 1);
+    EXPECT_NEAR(result.levelSeconds[0], result.runSeconds, 0.01f);
+    EXPECT_GT(result.runSeconds, 60);
+    ASSERT_EQ(result.shopVisits.size(), 2) << "one shop after each of the two waves";
+    EXPECT_GT(result.shopVisits[0].cheapest, 0);
 }
 
 TEST(Bot, WalksOutOfTheHubIntoTheFirstWaveOnAPhoneByTheStickAlone) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "player/PlayerSO.h"
@@ -28,6 +30,21 @@ void CheckOptions(const Content& content, const PlayOptions& options) {
     RequireKnown(content, &WeaponSO::weaponName, options.gun);
 }
 
+/// Each shop visit as the gems held and the cheapest offer, and how many of them could pay for something.
+void AddShopVisits(Report& report, const std::vector<Ledger::ShopVisit>& visits) {
+    std::vector<double> gems;
+    std::vector<double> cheapest;
+    for (const Ledger::ShopVisit& visit : visits) {
+        gems.push_back(visit.gems);
+        cheapest.push_back(visit.cheapest);
+    }
+    const auto canPay = [](const Ledger::ShopVisit& visit) { return visit.gems >= visit.cheapest; };
+    report.Number("shops", static_cast<double>(visits.size()))
+        .Number("shops_affordable", static_cast<double>(std::ranges::count_if(visits, canPay)))
+        .Numbers("shop_gems", gems)
+        .Numbers("shop_cheapest", cheapest);
+}
+
 }  // namespace
 
 int RunCommand(const Content& content, const RunOptions& options) {
@@ -37,14 +54,20 @@ int RunCommand(const Content& content, const RunOptions& options) {
 
     Playthrough game(content, options);
     const RunResult result = game.Play(options);
-    return Report()
-        .Text("outcome", result.outcome)
+    const std::vector<double> levelSeconds(result.levelSeconds.begin(), result.levelSeconds.end());
+    const std::vector<double> waveSeconds(result.waveSeconds.begin(), result.waveSeconds.end());
+    Report report;
+    report.Text("outcome", result.outcome)
         .Number("level", result.level)
         .Number("wave", result.wave)
         .Number("kills", result.kills)
         .Number("guns", result.guns)
         .Number("seconds", game.Seconds())
-        .List("pacts", game.bot.pacts)
+        .Number("run_seconds", result.runSeconds)
+        .Numbers("level_seconds", levelSeconds)
+        .Numbers("wave_seconds", waveSeconds);
+    AddShopVisits(report, result.shopVisits);
+    return report.List("pacts", game.bot.pacts)
         .Number("errors", errors.count)
         .Text("hash", fmt::format("{:016x}", result.hash))
         .Finish(errors.count == 0 && result.outcome != "stalled");

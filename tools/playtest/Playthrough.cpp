@@ -67,11 +67,19 @@ void ReportStall() {
     }
 }
 
-RunResult ResultNow(std::string_view outcome) {
+RunResult ResultNow(std::string_view outcome, const Ledger& ledger) {
     const WaveHandler& director = *WaveHandler::instance;
     const Stats& stats = *Stats::instance;
-    return {outcome,     director.currentLevel, director.currentWave,
-            stats.kills, stats.pickedUpWeapons, HashOfState()};
+    return {.outcome = outcome,
+            .level = director.currentLevel,
+            .wave = director.currentWave,
+            .kills = stats.kills,
+            .guns = stats.pickedUpWeapons,
+            .runSeconds = ledger.RunSeconds(),
+            .levelSeconds = ledger.LevelSeconds(),
+            .waveSeconds = ledger.WaveSeconds(),
+            .shopVisits = ledger.ShopVisits(),
+            .hash = HashOfState()};
 }
 
 const PlayerSO* MaskCalled(const Content& content, std::string_view name) {
@@ -130,6 +138,7 @@ void Playthrough::RunFrame() {
     if (options.invulnerable && Player::instance) Player::instance->untouchable = true;
     const bool isShot = ++frames % framesBetweenShots == 0 && album;
     engine.RunFrame(1.0f / framesPerSecond, isShot ? Engine::Draw::Yes : Engine::Draw::No);
+    ledger.Watch();
     WearMaskNotOnTheLoadout();
     if (isShot) album->Add(fmt::format("{:04}s", frames / framesPerSecond), engine.Screenshot());
 }
@@ -156,7 +165,7 @@ RunResult Playthrough::Play(RunLength length) {
         if (!hasEnded && DeathScreen::instance->folder->IsActive()) {
             hasEnded = true;
             endScreen = DeathScreen::instance;
-            result = ResultNow(OutcomeOnEndScreen());
+            result = ResultNow(OutcomeOnEndScreen(), ledger);
             bot.wantsRetry = endScreen->isDeadScreen && length.retries-- > 0;
         } else if (hasEnded && !endScreen) {
             if (!bot.wantsRetry) return result;
@@ -165,9 +174,9 @@ RunResult Playthrough::Play(RunLength length) {
         progress.Watch();
         if (progress.HasStalled()) {
             ReportStall();
-            return ResultNow("stalled");
+            return ResultNow("stalled", ledger);
         }
-        if (progress.BossesBeaten() >= MostBosses(length.levels)) return ResultNow("cleared");
+        if (progress.BossesBeaten() >= MostBosses(length.levels)) return ResultNow("cleared", ledger);
         bot.Act();
         RunFrame();
     }

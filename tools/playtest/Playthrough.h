@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "playtest/Ledger.h"
 #include "playtest/PlayOptions.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
@@ -18,6 +19,10 @@ struct RunResult {
     int wave = 0;
     int kills = 0;
     int guns = 0;  // chests that it took a gun from
+    float runSeconds = 0;
+    std::vector<float> levelSeconds;
+    std::vector<float> waveSeconds;
+    std::vector<Ledger::ShopVisit> shopVisits;
     uint64_t hash = 0;
 };
 
@@ -44,6 +49,7 @@ public:
 
     Engine engine;
     Bot bot;
+    Ledger ledger;
 
 private:
     void WearMaskNotOnTheLoadout();

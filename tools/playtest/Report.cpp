@@ -15,10 +15,14 @@ std::string Quoted(std::string_view text) {
     return json + '"';
 }
 
+std::string Rounded(double value) {
+    return fmt::format("{}", std::round(value * 1000) / 1000);
+}
+
 }  // namespace
 
 Report& Report::Number(std::string_view key, double value) {
-    return Add(key, fmt::format("{}", std::round(value * 1000) / 1000));
+    return Add(key, Rounded(value));
 }
 
 Report& Report::Flag(std::string_view key, bool value) {
@@ -32,6 +36,12 @@ Report& Report::Text(std::string_view key, std::string_view value) {
 Report& Report::List(std::string_view key, std::span<const std::string> values) {
     std::string items;
     for (const std::string& value : values) items += (items.empty() ? "" : ", ") + Quoted(value);
+    return Add(key, "[" + items + "]");
+}
+
+Report& Report::Numbers(std::string_view key, std::span<const double> values) {
+    std::string items;
+    for (const double value : values) items += (items.empty() ? "" : ", ") + Rounded(value);
     return Add(key, "[" + items + "]");
 }
 
