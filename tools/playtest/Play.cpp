@@ -28,6 +28,24 @@ void CheckOptions(const Content& content, const PlayOptions& options) {
     RequireKnown(content, &WeaponSO::weaponName, options.gun);
 }
 
+/// Whatever a run leaves behind, twenty of them leave twenty times over; the first few may still be filling
+/// caches and pools.
+constexpr size_t retriesToSettle = 5;
+
+/// False, with a warning, when the memory grew by more than the slack after it had settled.
+bool KeptItsMemory(const std::vector<MemoryUse>& samples, double slack) {
+    if (slack <= 0) return true;
+    if (samples.size() <= retriesToSettle) {
+        Log::Warning("Only {} retries: too few to see the memory grow.", samples.size());
+        return false;
+    }
+    const double growth = samples.back().live - samples[retriesToSettle - 1].live;
+    if (growth <= slack) return true;
+    Log::Warning("The live memory grew by {:.2f} MB from retry {} to retry {}.", growth, retriesToSettle,
+                 samples.size());
+    return false;
+}
+
 }  // namespace
 
 int RunCommand(const Content& content, const RunOptions& options) {
@@ -37,6 +55,12 @@ int RunCommand(const Content& content, const RunOptions& options) {
 
     Playthrough game(content, options);
     const RunResult result = game.Play(options);
+    std::vector<double> live, resident;
+    for (const MemoryUse& sample : game.memoryAtRetries) {
+        live.push_back(sample.live);
+        resident.push_back(sample.resident);
+    }
+    const bool keptMemory = KeptItsMemory(game.memoryAtRetries, options.memorySlack);
     return Report()
         .Text("outcome", result.outcome)
         .Number("level", result.level)
@@ -47,7 +71,9 @@ int RunCommand(const Content& content, const RunOptions& options) {
         .List("pacts", game.bot.pacts)
         .Number("errors", errors.count)
         .Text("hash", fmt::format("{:016x}", result.hash))
-        .Finish(errors.count == 0 && result.outcome != "stalled");
+        .Numbers("live_mb", live)
+        .Numbers("rss_mb", resident)
+        .Finish(errors.count == 0 && result.outcome != "stalled" && keptMemory);
 }
 
 int MonkeyCommand(const Content& content, const MonkeyOptions& options) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "playtest/Memory.h"
 #include "playtest/PlayOptions.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
@@ -44,9 +45,11 @@ public:
 
     Engine engine;
     Bot bot;
+    std::vector<MemoryUse> memoryAtRetries;  // as each retried run begins
 
 private:
     void WearMaskNotOnTheLoadout();
+    void DieAfterKills(int kills);
 
     PlayOptions options;
     const PlayerSO* askedMask = nullptr;

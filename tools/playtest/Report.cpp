@@ -35,6 +35,13 @@ Report& Report::List(std::string_view key, std::span<const std::string> values) 
     return Add(key, "[" + items + "]");
 }
 
+Report& Report::Numbers(std::string_view key, std::span<const double> values) {
+    std::string items;
+    for (const double value : values)
+        items += fmt::format("{}{}", items.empty() ? "" : ", ", std::round(value * 1000) / 1000);
+    return Add(key, "[" + items + "]");
+}
+
 Report& Report::Add(std::string_view key, std::string_view json) {
     members += fmt::format("{}{}: {}", members.empty() ? "" : ", ", Quoted(key), json);
     return *this;

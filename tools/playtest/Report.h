@@ -11,6 +11,7 @@ public:
     Report& Flag(std::string_view key, bool value);
     Report& Text(std::string_view key, std::string_view value);
     Report& List(std::string_view key, std::span<const std::string> values);
+    Report& Numbers(std::string_view key, std::span<const double> values);
 
     /// Prints it, and gives the program's exit code.
     [[nodiscard]] int Finish(bool passed) const;
