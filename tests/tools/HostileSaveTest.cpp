@@ -17,18 +17,20 @@ void PlayIntoARun(Playthrough& game) {
     while (WaveHandler::instance->kills == 0) ASSERT_TRUE(game.PlayOn()) << "stalled in the run";
 }
 
-/// Every key that a launch looks up on its way into a run, on a fresh save and on one that has seen a few
-/// deaths, which brings strangers and other talk.
+/// Every key that a launch looks up on its way into a run on a fresh save, and through the first level's
+/// shops, chests and boss on one that has seen a few deaths, which brings strangers and other talk.
 const std::vector<std::string>& KeysTheGameReads() {
     static const std::vector<std::string> keys = [] {
         std::set<std::string> heard;
         PreferenceSystem::watchReads = [&heard](std::string_view key) { heard.emplace(key); };
-        const std::vector<std::pair<std::string, int>> seasoned = {
-            {"playedTutorial", 1}, {"deathCounter", 9}, {"corpses", 500}};
-        for (const auto& preferences : {std::vector<std::pair<std::string, int>>{}, seasoned}) {
-            Playthrough game(GameContent(), {.preferences = preferences, .invulnerable = true});
-            PlayIntoARun(game);
+        {
+            Playthrough fresh(GameContent(), {.invulnerable = true});
+            PlayIntoARun(fresh);
         }
+        Playthrough seasoned(GameContent(),
+                             {.preferences = {{"playedTutorial", 1}, {"deathCounter", 9}, {"corpses", 500}},
+                              .invulnerable = true});
+        EXPECT_EQ(seasoned.Play({.levels = 1}).outcome, "cleared");
         PreferenceSystem::watchReads = nullptr;
         return std::vector<std::string>(heard.begin(), heard.end());
     }();
@@ -80,14 +82,16 @@ TEST(HostileSave, TheGameReadsSomeOfEveryKind) {
         EXPECT_THAT(keys, testing::Contains(key));
 }
 
-// Every key at once holds the value, and a phone, which needs no bindings, plays.
+// Every key at once holds the value, and a phone, which needs no bindings, plays through the first boss.
 class EveryKeyHolds : public testing::TestWithParam<Hostile> {};
 
-TEST_P(EveryKeyHolds, AndTheGameStillPlaysIntoARun) {
+TEST_P(EveryKeyHolds, AndTheGameStillPlaysThroughTheFirstLevel) {
     const TempFolder folder;
     const std::filesystem::path save = folder.path / "preferences.txt";
     WriteSave(save, KeysTheGameReads(), GetParam());
-    PlayOnSave(save, Device::Touch);
+    const LogWatch log;
+    Playthrough game(GameContent(), {.device = Device::Touch, .save = save, .invulnerable = true});
+    EXPECT_EQ(game.Play({.levels = 1}).outcome, "cleared");
 }
 
 // Each key alone holds a value, on a device whose bindings it is not. The keys take the values in turn, so
