@@ -84,6 +84,7 @@ void TriggerDialogueOnRange::OnFrame() {
     if (IsPlayerHiddenFromIt()) onDialogueTrigger = false;
     if (requirement == Requires::OnHalfHP && !checked_ && IsEnemyAtHalf()) onDialogueTrigger = true;
     if (!onDialogueTrigger) return Highlight(false);
+    KeepOfferToTalk();
 
     if (requirement == Requires::OnHalfHP) {
         if (checked_) return;
@@ -91,6 +92,13 @@ void TriggerDialogueOnRange::OnFrame() {
     }
     Highlight(true);
     Speak();
+}
+
+/// The game takes the offer to talk away while the player is hidden, as at the landing beside a stranger, and
+/// a chest does as the player leaves it. A zone that still holds a visible player makes it again.
+void TriggerDialogueOnRange::KeepOfferToTalk() const {
+    const bool isPlayerShown = Player::instance && Player::instance->graphic->IsActive();
+    if (requirement == Requires::None_StartAlways && isPlayerShown) GameManager::instance->canTalk = true;
 }
 
 void TriggerDialogueOnRange::Speak() {
