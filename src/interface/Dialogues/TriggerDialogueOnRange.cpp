@@ -95,10 +95,15 @@ void TriggerDialogueOnRange::OnFrame() {
 }
 
 /// The game takes the offer to talk away while the player is hidden, as at the landing beside a stranger, and
-/// a chest does as the player leaves it. A zone that still holds a visible player makes it again.
+/// a chest does as the player leaves it. A zone that still holds a visible player makes it again, once no
+/// menu or talk that took it is open.
 void TriggerDialogueOnRange::KeepOfferToTalk() const {
-    const bool isPlayerShown = Player::instance && Player::instance->graphic->IsActive();
-    if (requirement == Requires::None_StartAlways && isPlayerShown) GameManager::instance->canTalk = true;
+    GameManager& game = *GameManager::instance;
+    const Player* player = Player::instance.Get();
+    const bool isPlayerShown = player && player->graphic->IsActive();
+    const bool isFree = isPlayerShown && !player->stopAllMovement && !GameManager::IsHeldByMenu() &&
+                        game.gamepadLists.empty() && !game.dialogueStarted;
+    if (requirement == Requires::None_StartAlways && isFree) game.canTalk = true;
 }
 
 void TriggerDialogueOnRange::Speak() {
