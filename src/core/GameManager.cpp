@@ -35,9 +35,10 @@ void ApplyGameSettings() {
     Screen::SetOrientation(Screen::Orientation::Landscape);
 }
 
+/// A save may hold any number, and all but hard is normal: the button that shows it knows only the two.
 float StoredDifficulty() {
     const float stored = Preferences::GetFloat(SaveKeys::lastDifficulty);
-    return stored == 0 ? normalDifficulty : stored;
+    return stored == hardDifficulty ? hardDifficulty : normalDifficulty;
 }
 
 bool IsPlayerHidden() {

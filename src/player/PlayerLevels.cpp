@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/Spawn.h"
 #include "core/Spawnables.h"
 #include "core/Stats.h"
@@ -10,6 +12,11 @@
 #include "weapons/gun/Weapon.h"
 
 namespace {
+
+/// The clots come from the save, which may hold any number: the balance stops at the limits of an int.
+int AddClots(int balance, int amount) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, INT_MIN, INT_MAX));
+}
 
 constexpr int fullMagazine = 100;  // cut to the magazine's size in the next frame
 constexpr float baseHeartChance = 0.05f;
@@ -81,7 +88,7 @@ void Player::ApplyStats() {
 }
 
 void Player::AddGems(int value) {
-    Stats::instance->antiGems += value;
+    Stats::instance->antiGems = AddClots(Stats::instance->antiGems, value);
     gems += experiencePerGem * value;
     exp += experiencePerGem * value;
     SpawnEffect(Spawnables::instance->gainXPFX, Position());

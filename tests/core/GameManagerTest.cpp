@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Time.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,6 +103,18 @@ TEST_F(Manager, ARestartKeepsTheDifficultyAndUnfreezesTime) {
     game.RunFrames(2);
     EXPECT_EQ(GameManager::instance->difficulty, 2);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// The difficulty button shows only normal and hard, so a save's other numbers must play as one of them.
+TEST(ManagerOnASave, ReadsAnyStoredDifficultyAsNormalOrHard) {
+    const std::pair<float, float> cases[] = {{0, 1}, {1, 1}, {2, 2}, {-1, 1}, {0.5f, 1}, {7, 1}, {1e38f, 1}};
+    for (const auto& [stored, played] : cases) {
+        TestGame game;
+        Preferences::SetFloat(SaveKeys::lastDifficulty, stored);
+        GameManager::instance->Restart();
+        game.RunFrames(2);
+        EXPECT_EQ(GameManager::instance->difficulty, played) << stored;
+    }
 }
 
 TEST_F(Manager, RestartingTheGameOpensASceneThatExists) {

@@ -2,12 +2,14 @@
 
 #include "core/Spawn.h"
 #include "engine/devices/Devices.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "input/TouchDetector.h"
 #include "input/touch/Buttons.h"
 #include "input/touch/OnScreenJoystick.h"
 #include "input/touch/UIButton.h"
+#include "interface/SaveKeys.h"
 #include "interface/settings/OptionsHandler.h"
 #include "items/drops/DropChestBehaviour.h"
 #include "support/TestGame.h"
@@ -192,6 +194,27 @@ TEST_F(TouchControls, TheGroupsSitAtTheirOffsets) {
     game.RunFrames(2);
     const Vec2 moved = before + Vec2{10, -5};
     EXPECT_EQ(Part("left").Get<Box>()->Offset(), moved);
+}
+
+// A save from elsewhere may hold any offset, and the buttons must still be there to press.
+TEST_F(TouchControls, NoOffsetTakesAGroupOffTheScreen) {
+    for (const int offset : {INT_MAX, INT_MIN, 5000, -5000}) {
+        SCOPED_TRACE(offset);
+        Preferences::SetInt(SaveKeys::movementKeyOffset, offset);
+        Preferences::SetInt(SaveKeys::movementKeyOffsetY, offset);
+        Preferences::SetInt(SaveKeys::actionKeyOffset, offset);
+        Preferences::SetInt(SaveKeys::actionKeyOffsetY, offset);
+        OptionsHandler& options = *OptionsHandler::instance;
+        options.LoadOptions();
+        options.IncreaseOffsetXMovement(offset > 0 ? 20 : -20);  // one step further does not wrap round
+        game.RunFrames(2);
+        const Rect screen = game.Object("touch_controls").Get<Canvas>()->Area();
+        for (const char* group : {"left", "right"}) {
+            const Rect area = BoundsOf(Part(group).Get<Box>()->Area(), Part(group).WorldPose());
+            EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max)) << group;
+        }
+        EXPECT_EQ(options.movementKeyOffset > 0, offset > 0);
+    }
 }
 
 TEST(TouchControlsOnDesktop, StayHidden) {

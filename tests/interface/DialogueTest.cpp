@@ -504,6 +504,19 @@ TEST(DialogueTest, SomeoneWithNothingToSayLetsTheWorldGoOn) {
     EXPECT_FALSE(hub.gate.dialogueStarted);
 }
 
+// A stranger may come while the player lands beside it, hidden, and the landing takes the offer to talk away.
+TEST(DialogueTest, APlayerWhoShowsInsideTheZoneMayTalk) {
+    TalkingHub hub;
+    Player::instance->graphic->SetActive(false);
+    hub.RunFrames(2);
+    EXPECT_FALSE(hub.gate.canTalk);
+    Player::instance->graphic->SetActive(true);
+    hub.RunFrames(2);
+    EXPECT_TRUE(hub.gate.canTalk);
+    hub.Talk();
+    EXPECT_TRUE(hub.system.isDialoguePlaying);
+}
+
 // Walking out, or the zone going away with the player in it, as an answered gate does.
 TEST(DialogueTest, LeavingTheZoneTakesThePromptAway) {
     for (const bool zoneGoes : {false, true}) {

@@ -30,6 +30,14 @@ TEST(MaskTest, StartsTwentyBelowItsRecordPlusTheUpgradesBought) {
                 ElementsAre(HasSubstr("hp must")));
 }
 
+// A save may hold any balance of clots, and a gem must not turn the highest into the lowest.
+TEST(LevelTest, AGemOnTheMostClotsThatASaveCanHoldKeepsThem) {
+    TestGame game({.preferences = {{SaveKeys::antiGems, INT_MAX}}});
+    ASSERT_EQ(Stats::instance->antiGems, INT_MAX);
+    Player::instance->AddGems(3);
+    EXPECT_EQ(Stats::instance->antiGems, INT_MAX);
+}
+
 TEST(LevelTest, FurtherLevelsFromOneGemComeCheaper) {
     TestGame game;
     Player& player = *Player::instance;

@@ -1,4 +1,5 @@
 #include "core/run/WaveHandler.h"
+#include "enemies/Enemy.h"
 #include "engine/devices/Controls.h"
 #include "engine/devices/Devices.h"
 #include "engine/preferences/Preferences.h"
@@ -7,8 +8,12 @@
 #include "player/Player.h"
 #include "player/PlayerSO.h"
 #include "playtest/Commands.h"
+#include "player/abilities/Cooldown.h"
 #include "playtest/Playthrough.h"
+#include "playtest/bot/Tactics.h"
+#include "support/TestGame.h"
 #include "support/TestWorld.h"
+#include "weapons/gun/Weapon.h"
 
 namespace {
 
@@ -114,6 +119,21 @@ TEST(Bot, PlaysTheWholeRunToTheKingOrThroughTheDoctorToThePlague) {
         } else {
             EXPECT_EQ(Preferences::GetInt("originalMask"), 0);
         }
+    }
+}
+
+// Invulnerable means only that nothing else hurts the player: the FOX's bad roll takes up to 5.4 health.
+TEST(Bot, RollsTheFoxsDiceOnlyWhenTheWorstRollLeavesItAlive) {
+    TestGame game;
+    game.EnterQuietArena();
+    Player& player = *Player::instance;
+    player.character = &game.Find<PlayerSO>("fox");
+    Weapon::instance->nearestEnemy = &game.SpawnEnemy("weeper", player.Position() + Vec2{2, 0}).Object();
+    Cooldown::instance->abilityCharges = 1;
+    player.hpMax = 6;
+    for (const auto& [health, rolls] : {std::pair{5.0f, false}, std::pair{6.0f, true}}) {
+        player.hp = health;
+        EXPECT_EQ(ShouldUseAbility(), rolls) << health;
     }
 }
 

@@ -10,7 +10,10 @@ class Content;
 
 int CheckCommand(const std::filesystem::path& contentFolder);
 
-struct RunOptions : PlayOptions, RunLength {};
+struct RunOptions : PlayOptions, RunLength {
+    // Megabytes that the live memory may grow by between the fifth retry and the last; 0 does not check.
+    double memorySlack = 0;
+};
 
 int RunCommand(const Content& content, const RunOptions& options);
 

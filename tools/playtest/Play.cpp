@@ -45,6 +45,24 @@ void AddShopVisits(Report& report, const std::vector<Ledger::ShopVisit>& visits)
         .Numbers("shop_cheapest", cheapest);
 }
 
+/// Whatever a run leaves behind, twenty of them leave twenty times over; the first few may still be filling
+/// caches and pools.
+constexpr size_t retriesToSettle = 5;
+
+/// False, with a warning, when the memory grew by more than the slack after it had settled.
+bool KeptItsMemory(const std::vector<MemoryUse>& samples, double slack) {
+    if (slack <= 0) return true;
+    if (samples.size() <= retriesToSettle) {
+        Log::Warning("Only {} retries: too few to see the memory grow.", samples.size());
+        return false;
+    }
+    const double growth = samples.back().live - samples[retriesToSettle - 1].live;
+    if (growth <= slack) return true;
+    Log::Warning("The live memory grew by {:.2f} MB from retry {} to retry {}.", growth, retriesToSettle,
+                 samples.size());
+    return false;
+}
+
 }  // namespace
 
 int RunCommand(const Content& content, const RunOptions& options) {
@@ -54,6 +72,12 @@ int RunCommand(const Content& content, const RunOptions& options) {
 
     Playthrough game(content, options);
     const RunResult result = game.Play(options);
+    std::vector<double> live, resident;
+    for (const MemoryUse& sample : game.memoryAtRetries) {
+        live.push_back(sample.live);
+        resident.push_back(sample.resident);
+    }
+    const bool keptMemory = KeptItsMemory(game.memoryAtRetries, options.memorySlack);
     const std::vector<double> levelSeconds(result.levelSeconds.begin(), result.levelSeconds.end());
     const std::vector<double> waveSeconds(result.waveSeconds.begin(), result.waveSeconds.end());
     Report report;
@@ -70,7 +94,9 @@ int RunCommand(const Content& content, const RunOptions& options) {
     return report.List("pacts", game.bot.pacts)
         .Number("errors", errors.count)
         .Text("hash", fmt::format("{:016x}", result.hash))
-        .Finish(errors.count == 0 && result.outcome != "stalled");
+        .Numbers("live_mb", live)
+        .Numbers("rss_mb", resident)
+        .Finish(errors.count == 0 && result.outcome != "stalled" && keptMemory);
 }
 
 int MonkeyCommand(const Content& content, const MonkeyOptions& options) {

@@ -20,6 +20,7 @@ struct PlayOptions {
 
 /// When the bot stops.
 struct RunLength {
-    int levels = 0;   // once this many bosses are dead; 0 plays on to an end screen
-    int retries = 0;  // end screens that it answers with a retry
+    int levels = 0;         // once this many bosses are dead; 0 plays on to an end screen
+    int retries = 0;        // end screens that it answers with a retry
+    int dieAfterKills = 0;  // the player drops dead once a run has this many kills; 0 lets it live
 };

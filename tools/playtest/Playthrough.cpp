@@ -152,6 +152,11 @@ void Playthrough::WearMaskNotOnTheLoadout() {
     Player::instance->character = askedMask;
 }
 
+void Playthrough::DieAfterKills(int kills) {
+    Player* player = Player::instance.Get();
+    if (player && Stats::instance && Stats::instance->kills >= kills && player->hp > 0) player->hp = -1;
+}
+
 float Playthrough::Seconds() const {
     return static_cast<float>(frames) / framesPerSecond;
 }
@@ -170,7 +175,9 @@ RunResult Playthrough::Play(RunLength length) {
         } else if (hasEnded && !endScreen) {
             if (!bot.wantsRetry) return result;
             hasEnded = false;
+            memoryAtRetries.push_back(MemoryNow());
         }
+        if (length.dieAfterKills > 0) DieAfterKills(length.dieAfterKills);
         progress.Watch();
         if (progress.HasStalled()) {
             ReportStall();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "playtest/Ledger.h"
+#include "playtest/Memory.h"
 #include "playtest/PlayOptions.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
@@ -50,9 +51,11 @@ public:
     Engine engine;
     Bot bot;
     Ledger ledger;
+    std::vector<MemoryUse> memoryAtRetries;  // as each retried run begins
 
 private:
     void WearMaskNotOnTheLoadout();
+    void DieAfterKills(int kills);
 
     PlayOptions options;
     const PlayerSO* askedMask = nullptr;

@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 1000));
     run.add_option("--retries", runOptions.retries, "Retry after this many deaths")
         ->check(CLI::Range(0, 1000));
+    run.add_option("--die-after-kills", runOptions.dieAfterKills, "Drop dead once a run has this many kills")
+        ->check(CLI::Range(1, 100000));
+    run.add_option("--memory-slack", runOptions.memorySlack,
+                   "Fail if the live memory grows by more megabytes from the fifth retry to the last")
+        ->check(CLI::Range(0.0, 100000.0));
 
     MonkeyOptions monkeyOptions;
     CLI::App& monkey =

@@ -39,6 +39,7 @@ PreferenceSystem& PreferenceSystem::Current() {
 }
 
 const PreferenceValue* PreferenceSystem::Find(std::string_view key) const {
+    if (watchReads) watchReads(key);
     const auto found = values.find(key);
     return found != values.end() ? &found->second : nullptr;
 }

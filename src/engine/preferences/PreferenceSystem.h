@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/preferences/PreferenceText.h"
@@ -17,6 +18,10 @@ public:
     ~PreferenceSystem();
 
     static PreferenceSystem& Current();
+
+    /// Hears every key that is looked up, by any engine, while it is set: a test's way to learn what the game
+    /// reads.
+    static inline std::function<void(std::string_view key)> watchReads;
 
     /// Null for an absent key.
     const PreferenceValue* Find(std::string_view key) const;

@@ -84,6 +84,7 @@ void TriggerDialogueOnRange::OnFrame() {
     if (IsPlayerHiddenFromIt()) onDialogueTrigger = false;
     if (requirement == Requires::OnHalfHP && !checked_ && IsEnemyAtHalf()) onDialogueTrigger = true;
     if (!onDialogueTrigger) return Highlight(false);
+    KeepOfferToTalk();
 
     if (requirement == Requires::OnHalfHP) {
         if (checked_) return;
@@ -91,6 +92,18 @@ void TriggerDialogueOnRange::OnFrame() {
     }
     Highlight(true);
     Speak();
+}
+
+/// The game takes the offer to talk away while the player is hidden, as at the landing beside a stranger, and
+/// a chest does as the player leaves it. A zone that still holds a visible player makes it again, once no
+/// menu or talk that took it is open.
+void TriggerDialogueOnRange::KeepOfferToTalk() const {
+    GameManager& game = *GameManager::instance;
+    const Player* player = Player::instance.Get();
+    const bool isPlayerShown = player && player->graphic->IsActive();
+    const bool isFree = isPlayerShown && !player->stopAllMovement && !GameManager::IsHeldByMenu() &&
+                        game.gamepadLists.empty() && !game.dialogueStarted;
+    if (requirement == Requires::None_StartAlways && isFree) game.canTalk = true;
 }
 
 void TriggerDialogueOnRange::Speak() {

@@ -37,6 +37,7 @@ private:
     void OnTriggerEnd(Collider& other) override;
     void OnDisable() override;
     void Disarm();
+    void KeepOfferToTalk() const;
 
     bool MayArm() const;
     bool IsPlayerHiddenFromIt() const;

@@ -14,6 +14,12 @@
 namespace {
 
 constexpr float volumeStep = 0.05f;
+// Farther than a canvas's height, a group of touch buttons is off every screen; a save may hold any number.
+constexpr int largestOffset = 1080;
+
+int LimitedOffset(int64_t offset) {
+    return static_cast<int>(std::clamp<int64_t>(offset, -largestOffset, largestOffset));
+}
 
 struct LayoutText {
     std::string_view title;
@@ -85,10 +91,10 @@ void OptionsHandler::OnFrame() {
 }
 
 void OptionsHandler::LoadOptions() {
-    movementKeyOffset = Preferences::GetInt(SaveKeys::movementKeyOffset);
-    movementKeyOffsetY = Preferences::GetInt(SaveKeys::movementKeyOffsetY);
-    actionKeyOffset = Preferences::GetInt(SaveKeys::actionKeyOffset);
-    actionKeyOffsetY = Preferences::GetInt(SaveKeys::actionKeyOffsetY);
+    movementKeyOffset = LimitedOffset(Preferences::GetInt(SaveKeys::movementKeyOffset));
+    movementKeyOffsetY = LimitedOffset(Preferences::GetInt(SaveKeys::movementKeyOffsetY));
+    actionKeyOffset = LimitedOffset(Preferences::GetInt(SaveKeys::actionKeyOffset));
+    actionKeyOffsetY = LimitedOffset(Preferences::GetInt(SaveKeys::actionKeyOffsetY));
     musicVolume = Preferences::GetFloat(SaveKeys::musicVolume, 1);
     sfxVolume = Preferences::GetFloat(SaveKeys::sfxVolume, 1);
     useJoystick = Preferences::GetInt(SaveKeys::useJoystick);
@@ -159,22 +165,22 @@ void OptionsHandler::IncreaseSound(int i) {
 }
 
 void OptionsHandler::IncreaseOffsetXMovement(int i) {
-    movementKeyOffset += i;
+    movementKeyOffset = LimitedOffset(int64_t{movementKeyOffset} + i);
     SaveOptions();
 }
 
 void OptionsHandler::IncreaseOffsetYMovement(int i) {
-    movementKeyOffsetY += i;
+    movementKeyOffsetY = LimitedOffset(int64_t{movementKeyOffsetY} + i);
     SaveOptions();
 }
 
 void OptionsHandler::IncreaseOffsetXAction(int i) {
-    actionKeyOffset += i;
+    actionKeyOffset = LimitedOffset(int64_t{actionKeyOffset} + i);
     SaveOptions();
 }
 
 void OptionsHandler::IncreaseOffsetYAction(int i) {
-    actionKeyOffsetY += i;
+    actionKeyOffsetY = LimitedOffset(int64_t{actionKeyOffsetY} + i);
     SaveOptions();
 }
 

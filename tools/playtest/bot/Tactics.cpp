@@ -12,10 +12,12 @@ struct Tactic {
     std::string_view maskName;
     float reach = 5;        // how near the gun's target must be
     float leastHealth = 0;  // a share of the maximum, for an ability that costs some
+    float worstCost = 0;    // the most health that one use can take
 };
 
 constexpr float lastResort = 1.4f;
 constexpr float armsLength = 2.6f;
+constexpr float foxWorstRoll = 3 * 1.8f;  // a bad roll at its highest face, on a mask with little health
 
 constexpr Tactic tactics[] = {
     {MaskNames::axolotl, lastResort},
@@ -23,7 +25,7 @@ constexpr Tactic tactics[] = {
     {MaskNames::cinderViper, armsLength},
     {MaskNames::cow, armsLength},
     {MaskNames::crow, lastResort},
-    {MaskNames::fox, 5, 0.8f},
+    {MaskNames::fox, 5, 0.8f, foxWorstRoll},
     {MaskNames::hare, 2},
     {MaskNames::hedgehog, lastResort},
     {MaskNames::horse, lastResort},
@@ -51,5 +53,5 @@ bool ShouldUseAbility() {
     const Player& player = *Player::instance;
     const Tactic tactic = TacticOf(*player.character);
     return Distance(player.Position(), target->Position()) <= tactic.reach &&
-           player.hp >= tactic.leastHealth * player.hpMax;
+           player.hp >= tactic.leastHealth * player.hpMax && player.hp > tactic.worstCost;
 }
