@@ -53,11 +53,13 @@ bool Player::RollDodge() const {
     return Random::Value() <= chance;
 }
 
+// The dodge's items come first, so a heal that they bring counts when it is judged whether the hit would have
+// killed.
 void Player::Dodge(float damage) {
     SpawnEffect(Spawnables::instance->dodged, Position());
+    PlayerItems::instance->OnDodge();
     if (damage >= hp) Unlock(&AchievementHandler::jellyfishMask);
     GameManager::IncreasePlayerPref(SaveKeys::dodges, 1);
-    PlayerItems::instance->OnDodge();
 }
 
 void Player::TakeDamage(float damage) {

@@ -93,6 +93,18 @@ TEST_F(HealthTest, AHitPausesRegenerationForThreeSecondsButADodgeDoesNot) {
     EXPECT_TRUE(AchievementHandler::instance->jellyfishMask->IsUnlocked());
 }
 
+TEST_F(HealthTest, ADodgeIsJudgedLethalAfterTheHealThatItsItemsBring) {
+    const UnlockableSO& jellyfish = *AchievementHandler::instance->jellyfishMask;
+    stats.dodgeChance = 1;
+    stats.spiritualRegeneration = 1;
+    player.hp = 10;
+    player.ChangeHP(-11);
+    EXPECT_EQ(player.hp, 12);
+    EXPECT_FALSE(jellyfish.IsUnlocked()) << "two health points healed leave one to spare";
+    player.ChangeHP(-14);
+    EXPECT_TRUE(jellyfish.IsUnlocked());
+}
+
 TEST_F(HealthTest, VoidstepCapsTheDodgeChanceOnlyInTheAir) {
     const auto dodgedShare = [&](bool grounded) {
         player.isGrounded = grounded;

@@ -27,6 +27,7 @@ constexpr std::string_view bullets = R"(
              destroyAfterSpawning: true, spawnOnDeath: seed}
   seed: {extends: slug, Bullet: {useRbSpeed: false, lifetime: 9}}
   turning_orb: {extends: enemy_bullet, Bullet: {customRedirectCount: 1, customSpeedOnRedirect: 6}}
+  stray_orb: {extends: enemy_bullet, Bullet: {speed: 5, lifetime: 0.3}}
 )";
 
 constexpr Vec2 lane{0, 3};  // clear of the player and its floor
@@ -134,6 +135,16 @@ TEST_F(BulletTest, AnEnemysShotPassesOtherEnemiesWithoutCountingAsAHit) {
     RunSeconds(0.45f);
     EXPECT_EQ(Catch().size(), 1);
     EXPECT_EQ(dummy.hp, dummyHealth);
+    EXPECT_EQ(Stats::instance->landedShots, 0);
+}
+
+TEST_F(BulletTest, OnlyAShotOfThePlayersThatMissesEndsItsStreakOfHits) {
+    Spawn("range_wall", origin + lane + Vec2{1, 0});
+    Stats::instance->landedShots = 4;
+    Finish(Shoot("stray_orb", lane, 180));  // runs out
+    Finish(Shoot("stray_orb", lane));       // meets the wall
+    EXPECT_EQ(Stats::instance->landedShots, 4);
+    Finish(Shoot("slug", lane));
     EXPECT_EQ(Stats::instance->landedShots, 0);
 }
 

@@ -160,7 +160,8 @@ private:
     void TurnTo(Vec2 direction);
 
     // BulletHits.cpp
-    static void CountMiss();
+    /// Ends the player's streak of hits, if it is one of the player's shots.
+    void CountMiss() const;
     Vec2 PlaceOfHit() const;
     void RestoreAmmo() const;
     void ShedBone() const;

@@ -29,8 +29,9 @@ void CountHit() {
 
 }  // namespace
 
-void Bullet::CountMiss() {
-    Stats::instance->landedShots = 0;
+// An enemy's shot that runs out or meets a wall is no miss of the player's.
+void Bullet::CountMiss() const {
+    if (!IsEnemys()) Stats::instance->landedShots = 0;
 }
 
 void Bullet::OnTriggerBegin(Collider& other) {
