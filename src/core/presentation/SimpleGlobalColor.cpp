@@ -84,7 +84,3 @@ void SimpleGlobalColor::Tween(Color target, float duration) {
 void SimpleGlobalColor::ResetStandard(float duration) {
     if (Instance) Instance->ResetToStandard(duration);
 }
-
-void SimpleGlobalColor::SetNow(Color color) {
-    if (Instance) Instance->SetImmediate(color);
-}

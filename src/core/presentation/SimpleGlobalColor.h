@@ -41,7 +41,6 @@ public:
 
     static void Tween(Color target, float duration = 0);
     static void ResetStandard(float duration = 0);
-    static void SetNow(Color color);
 
 private:
     void OnCreate() override;
