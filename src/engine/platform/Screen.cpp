@@ -44,6 +44,7 @@ void SetOrientation(Orientation orientation) {
     if (std::exchange(Platform().orientation, orientation) == orientation) return;
     if (Window* window = Platform().RealWindow()) window->Allow(orientation);
 }
+
 void SetVerticalSync(bool on) {
     Platform().verticalSync = on;
 }
