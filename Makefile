@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: play test build format check-format packages clean
+.PHONY: play test build format check-format tidy packages clean
 
 play: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target vantrel
@@ -20,6 +20,11 @@ format: packages
 
 check-format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P 4 -n 64 clang-format --dry-run --Werror
+
+# clang cannot read gcc's precompiled header, so clang-tidy works from a copy of the build's commands without it.
+tidy: packages build
+	@cmake/tidy-database.py $(BUILD) $(BUILD)/tidy
+	run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p $(BUILD)/tidy -j 4 -quiet '$(CURDIR)/(src|tools|tests)/'
 
 packages:
 	@cmake/install-packages.sh

@@ -11,7 +11,6 @@ public:
     SceneObject& GetObject(const Template& source, Vec2 position, float rotation = 0);
     /// Harmless to repeat. An object of a kind that the pool has never held is destroyed instead.
     void ReturnObject(SceneObject& object);
-    void RegisterObject(SceneObject& object, std::string_view key) { pool.Register(object, key); }
     void CleanNullObjects() { pool.DropDestroyed(); }
 
 private:

@@ -151,6 +151,7 @@ void Enemy::RunDeathHooks() {
     }
     if (stats.deathDrainTimer > 0) DrainCooldown(stats.deathDrainTimer);
     if (stats.charredPledge > 0 && status.burned &&
+        // NOLINTNEXTLINE(bugprone-integer-division): a whole tenth of the pledges counts, as the rule has it
         Random::Value() <= static_cast<float>(stats.charredPledge / 10) + charredPledgeChance) {
         SpawnPooled(*Spawnables::instance->burningExplosion, Position());
     }

@@ -59,6 +59,7 @@ void ProceduralCorpse::TryConsume() {
 
     int& eaten = GameManager::instance->vultureCorpseEaten;
     eaten = std::min(eaten + 1, fullBelly);
+    // NOLINTNEXTLINE(bugprone-integer-division): half the hearts' bonus, rounded down, as the rule has it
     player->ChangeHP(static_cast<float>(Stats::instance->lifeAddHearts / 2 + 1));
     PlaySfx(PlaySoundGlobal::instance->boneEat);
     Die();

@@ -80,6 +80,7 @@ TEST_F(Pools, AReusedObjectStartsAsAuthoredWhereItIsAskedFor) {
 
 TEST_F(Pools, HandsOutEveryIdleObjectOnceAndNoOther) {
     std::vector<SceneObject*> made;
+    made.reserve(6);
     for (int i = 0; i < 6; ++i) made.push_back(&GetPebble());
     const Ref<SceneObject> destroyed = made[0];
     objects.ReturnObject(*made[0]);
@@ -127,6 +128,7 @@ TEST_F(Pools, AStrangerIsAdoptedOnlyIfItsKindHasAQueue) {
 
 TEST_F(Pools, AllocateNothingWithTenThousandInUse) {
     std::vector<SceneObject*> live;
+    live.reserve(10'000);
     for (int i = 0; i < 10'000; ++i) live.push_back(&GetPebble());
     objects.ReturnObject(*live[0]);
     GetPebble();

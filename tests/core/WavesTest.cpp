@@ -84,6 +84,7 @@ public:
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(director.enemies.size());
         for (const Ref<Enemy>& enemy : director.enemies) names.push_back(enemy->Object().name);
         return names;
     }
@@ -95,7 +96,7 @@ public:
         const SequenceHandle running = director.Start(batch.Run());
         // Long frames, since only the outcome matters.
         while (running.IsRunning()) engine.RunFrame(0.1f, Engine::Draw::No);
-        const std::vector<std::string> names = Names();
+        std::vector<std::string> names = Names();
         for (const Ref<Enemy>& enemy : std::vector(director.enemies)) enemy->Object().SetActive(false);
         return names;
     }

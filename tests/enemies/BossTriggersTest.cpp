@@ -19,7 +19,6 @@
 namespace {
 
 using State = Enemy::State;
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 constexpr std::string_view bosses = R"(

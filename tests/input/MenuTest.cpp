@@ -15,7 +15,7 @@ public:
     std::string entries;
 
     static void Describe(Schema<CallDiary>& schema) { schema.Method("Note", &CallDiary::Note); }
-    void Note(std::string entry) { entries += entry + " "; }
+    void Note(const std::string& entry) { entries += entry + " "; }
 };
 
 constexpr std::string_view menus = R"yaml(

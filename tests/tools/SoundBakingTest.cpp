@@ -28,7 +28,7 @@ sounds:
   click: {recipe: synth 0.01 sine 900, level: 6}
 )"),
                 IsEmpty());
-    const auto sound = [&](std::string name) {
+    const auto sound = [&](const std::string& name) {
         return Decode(bakery.baked.path / "sounds" / (name + ".wav"));
     };
 

@@ -47,6 +47,7 @@ TEST_F(BeamTest, AGunsLaserHurtsEachEnemyOnceAndUpgradesCarryItFurther) {
         gun.ShotBullet(false);
         range.RunSeconds(0.5f);
         std::vector<int> wounds;
+        wounds.reserve(dummies.size());
         for (const Enemy* dummy : dummies) wounds.push_back(RoundToInt(unhurt - dummy->hp));
         return wounds;
     };

@@ -1,6 +1,7 @@
 #include "bake/Midi.h"
 
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -66,10 +67,10 @@ int ReadTrack(Cursor track, Tempos& tempos) {
 
 double SecondsAt(int tick, const Tempos& tempos, int ticksPerCrotchet) {
     double seconds = 0;
-    for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-        if (tempo->first >= tick) continue;
-        seconds += tempo->second * (tick - tempo->first) / ticksPerCrotchet;
-        tick = tempo->first;
+    for (const auto& [start, secondsPerCrotchet] : std::views::reverse(tempos)) {
+        if (start >= tick) continue;
+        seconds += secondsPerCrotchet * (tick - start) / ticksPerCrotchet;
+        tick = start;
     }
     return seconds;
 }

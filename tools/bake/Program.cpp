@@ -13,6 +13,7 @@ namespace {
 /// The process's number, or -1. Both of its output streams go to `output`.
 pid_t Spawn(const std::vector<std::string>& arguments, int output) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

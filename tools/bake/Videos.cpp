@@ -97,6 +97,7 @@ void BakeVideos(const Content& content, Oven& oven) {
     }
 
     std::vector<Job> jobs;
+    jobs.reserve(videos.size());
     for (const Video* video : videos) {
         jobs.push_back({video->BakedFile(), FingerprintOf(*video, *atlas),
                         [video, &atlas](const Job::Paths& paths) { BakeVideo(*video, *atlas, paths); },

@@ -60,6 +60,7 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an option that CLI11 refuses is this tool's fault
 int main(int argc, char** argv) {
     CLI::App app("Checks, plays, photographs and times Vantrel. The last line printed is a JSON report.");
     app.require_subcommand(1);

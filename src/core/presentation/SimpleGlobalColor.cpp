@@ -88,7 +88,3 @@ void SimpleGlobalColor::Tween(Color SimpleGlobalColor::*mood, float duration) {
 void SimpleGlobalColor::ResetStandard(float duration) {
     if (Instance) Instance->ResetToStandard(duration);
 }
-
-void SimpleGlobalColor::SetNow(Color color) {
-    if (Instance) Instance->SetImmediate(color);
-}

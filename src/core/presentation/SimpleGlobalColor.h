@@ -43,7 +43,6 @@ public:
     /// Toward one of the instance's own moods, `&SimpleGlobalColor::clearFog` say.
     static void Tween(Color SimpleGlobalColor::*mood, float duration = 0);
     static void ResetStandard(float duration = 0);
-    static void SetNow(Color color);
 
 private:
     void OnCreate() override;

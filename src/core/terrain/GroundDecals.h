@@ -49,7 +49,6 @@ public:
     static void Describe(Schema<GroundCheckerHandler>& schema);
 
     void SetRaycastRange(float range) { raycastRange = range; }
-    float GetRaycastRange() const { return raycastRange; }
 
 private:
     void OnFrame() override;

@@ -86,6 +86,7 @@ private:
 template <class Items, class Projection>
 std::vector<std::string_view> NamesOf(const Items& items, Projection nameOf) {
     std::vector<std::string_view> names;
+    names.reserve(std::size(items));
     for (const auto& item : items) names.push_back(std::invoke(nameOf, item));
     return names;
 }

@@ -131,7 +131,7 @@ void Reader::RunLateChecks() {
         });
     }
     // A check may ask for further checks.
-    for (size_t i = 0; i < lateChecks.size(); ++i) {
+    for (size_t i = 0; i < lateChecks.size(); ++i) {  // NOLINT(modernize-loop-convert): it may grow
         const LateCheck check = std::move(lateChecks[i]);
         current = check.entry;
         if (!unsound.contains(current)) check.run();

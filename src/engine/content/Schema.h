@@ -106,6 +106,7 @@ constexpr ValueType MakeValueType() {
         };
     } else {
         type.assignPlain = type.assign;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): V may be a pointer, which is copied as one
         if constexpr (std::is_trivially_copyable_v<V>) type.plainBytes = sizeof(V);
     }
     if constexpr (requires(V & value, Referable & candidate) { PointAt(value, candidate); }) {

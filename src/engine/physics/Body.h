@@ -45,7 +45,6 @@ public:
     /// given a velocity or run into. No body falls asleep by itself.
     void Sleep();
     void Wake() { asleep = false; }
-    bool IsAsleep() const { return asleep; }
 
 private:
     friend class BodyState;

@@ -22,6 +22,7 @@ struct SolidState {
     float bounciness = 0;
 
     static SolidState& Of(b2Fixture& fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
         return *reinterpret_cast<SolidState*>(fixture.GetUserData().pointer);
     }
 };

@@ -35,11 +35,6 @@ bool IsFullScreen() {
     return Platform().fullScreen;
 }
 
-std::vector<Resolution> Resolutions() {
-    const Window* window = Platform().RealWindow();
-    return window ? window->DisplayModes() : std::vector{Size()};
-}
-
 float RefreshRate() {
     const Window* window = Platform().RealWindow();
     return window ? window->RefreshRate() : Window::usualRefreshRate;
@@ -50,9 +45,6 @@ void SetOrientation(Orientation orientation) {
     if (Window* window = Platform().RealWindow()) window->Allow(orientation);
 }
 
-Orientation AllowedOrientation() {
-    return Platform().orientation;
-}
 void SetVerticalSync(bool on) {
     Platform().verticalSync = on;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Math.h"
 
 /// A width and a height in pixels.
@@ -28,14 +26,11 @@ Resolution DrawingSize();
 void SetResolution(Resolution resolution, bool fullScreen);
 bool IsFullScreen();
 
-/// The display's own modes, largest first.
-std::vector<Resolution> Resolutions();
 /// In hertz.
 float RefreshRate();
 
 /// The ways round that a phone may turn the picture.
 void SetOrientation(Orientation orientation);
-Orientation AllowedOrientation();
 
 /// On at first. A display too slow for the target frame rate is never waited for.
 void SetVerticalSync(bool on);

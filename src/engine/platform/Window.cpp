@@ -141,14 +141,6 @@ bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
 }
 
-std::vector<Resolution> Window::DisplayModes() const {
-    std::vector<Resolution> sizes;
-    SDL_DisplayMode mode;
-    for (int i = 0; SDL_GetDisplayMode(DisplayIndex(), i, &mode) == 0; ++i) sizes.push_back({mode.w, mode.h});
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    return sizes;
-}
-
 void Window::MeasureHardware(Machine& machine) const {
     machine.memoryMegabytes = SDL_GetSystemRAM();
     machine.graphicsMemoryMegabytes = 0;  // OpenGL ES has no way to ask

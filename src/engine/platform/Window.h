@@ -36,7 +36,6 @@ public:
     Resolution Size() const;
     bool IsMinimised() const;
     float RefreshRate() const { return refreshRate; }
-    std::vector<Resolution> DisplayModes() const;
     void MeasureHardware(Machine& machine) const;
 
 private:

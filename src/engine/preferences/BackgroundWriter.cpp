@@ -3,7 +3,7 @@
 #include <utility>
 
 BackgroundWriter::BackgroundWriter(PreferenceFile file)
-    : file(std::move(file)), thread([this](std::stop_token stop) { Work(stop); }) {}
+    : file(std::move(file)), thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void BackgroundWriter::Submit(std::string& text) {
     const std::lock_guard lock(mutex);
@@ -21,7 +21,7 @@ std::optional<std::error_code> BackgroundWriter::TakeOutcome() {
     return std::exchange(outcome, std::nullopt);
 }
 
-void BackgroundWriter::Work(std::stop_token stop) {
+void BackgroundWriter::Work(const std::stop_token& stop) {
     std::string text;
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !waiting.empty(); })) {

@@ -20,7 +20,7 @@ public:
     const std::filesystem::path& Path() const { return file.Path(); }
 
 private:
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     PreferenceFile file;
     std::mutex mutex;  // guards the three fields after `changed`

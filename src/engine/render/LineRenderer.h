@@ -19,7 +19,6 @@ public:
     static void Describe(Schema<LineRenderer>& schema);
 
     void SetWidth(float width) { startWidth = endWidth = width; }
-    void SetColor(Color color) { startColor = endColor = color; }
 
     void Draw(Painter& painter) override;
 

@@ -65,6 +65,7 @@ std::optional<CallText> CallText::Parse(Reader& reader, const YamlNode& node) {
 }
 
 void EventList::Invoke() const {
+    // NOLINTNEXTLINE(modernize-loop-convert): a call may change the list that holds it
     for (size_t i = 0; i < calls.size(); ++i) {
         const Call& call = calls[i];
         Referable* target = call.target.Get();

@@ -112,6 +112,7 @@ public:
     template <class T, class Visitor>
     void ForEachInChildren(Visitor&& visit) const {
         if (T* component = Get<T>()) visit(*component);
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add children, which reallocates the list
         for (size_t i = 0; i < children.size(); ++i) children[i]->ForEachInChildren<T>(visit);
     }
 

@@ -46,6 +46,7 @@ void Scheduler::StopAll(Component& owner) {
 }
 
 void Scheduler::ResumeDue() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a resumed sequence may start others, which reallocates the list
     for (size_t i = 0, count = startOrder.size(); i < count; ++i) {
         const SequenceHandle sequence = startOrder[i];
         if (IsRunning(sequence) && IsDue(tasks[sequence.handle.index])) Resume(sequence.handle.index);

@@ -171,7 +171,7 @@ void World::DestroyRoots(bool survivorsToo) {
 
 void World::RequestDestroy(SceneObject& object) {
     object.doomed = true;
-    doomedObjects.push_back(&object);
+    doomedObjects.emplace_back(&object);
 }
 
 void World::DestroyRequested() {

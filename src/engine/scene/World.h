@@ -32,7 +32,7 @@ public:
     SceneObject& Create(std::string_view name, SceneObject* parent);
     void Admit(std::span<SceneObject* const> trees);
     void RequestDestroy(SceneObject& object);
-    void RequestDestroy(Component& component) { doomedComponents.push_back(&component); }
+    void RequestDestroy(Component& component) { doomedComponents.emplace_back(&component); }
     void RequestScene(std::string_view name);
     static void Keep(SceneObject& object);
 

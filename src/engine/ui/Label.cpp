@@ -16,6 +16,7 @@ Typesetter& CurrentTypesetter() {
 /// From the pen on the baseline, in font pixels. An icon sits in the middle of the line's height.
 Rect ShapeOf(const TextBlock::Character& character, const Font& font) {
     if (character.glyph) return character.glyph->area;
+    // NOLINTNEXTLINE(bugprone-integer-division): on a whole pixel, or the icon blurs
     const auto bottom = static_cast<float>(font.baseline - (font.height + character.icon->height) / 2);
     return {{0, bottom}, Vec2{0, bottom} + Picture(character.icon).Size()};
 }

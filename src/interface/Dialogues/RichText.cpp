@@ -1,5 +1,7 @@
 #include "interface/Dialogues/RichText.h"
 
+#include <ranges>
+
 #include "engine/ui/text/Utf8.h"
 
 namespace {
@@ -12,9 +14,9 @@ std::string Joined(const std::vector<std::string_view>& open) {
 
 std::string Closing(const std::vector<std::string_view>& open) {
     std::string closing;
-    for (auto tag = open.rbegin(); tag != open.rend(); ++tag) {
+    for (std::string_view tag : std::views::reverse(open)) {
         closing += "</";
-        closing += tag->substr(1);
+        closing += tag.substr(1);
     }
     return closing;
 }

@@ -35,7 +35,6 @@ public:
     /// The tier that a tuner set to `asked` chooses on that machine.
     static PerformanceTier ResolveTier(PerformanceTier asked, bool detectLowEndOnMobile,
                                        const Machine& machine);
-    PerformanceTier ChosenTier() const { return chosen; }
 
 private:
     void OnCreate() override;

@@ -33,10 +33,6 @@ public:
 
     /// The caller sets its flag in `Stats`, and the chip clears it: `CooldownImage.cpp` lists the names.
     void AddCustomCooldown(const Sprite* imageSprite, float timer, std::string_view callBackName);
-    /// The same.
-    void AddCooldownChecker(const Sprite* cooldownImage, float cooldownTimer, std::string_view callback) {
-        AddCustomCooldown(cooldownImage, cooldownTimer, callback);
-    }
     void AddWanderingSoulsCooldown();
     void AddJewerlyCooldown();
 

@@ -219,6 +219,7 @@ void PileHandler::SelectPile(int step) {
     allSelectors.clear();
     for (PileUpgradeSelector& node : FindAll<PileUpgradeSelector>()) allSelectors.emplace_back(&node);
     std::vector<int> ids;
+    ids.reserve(allSelectors.size());
     for (const Ref<PileUpgradeSelector>& node : allSelectors) ids.push_back(node->id);
     std::ranges::sort(ids);
     if (ids.empty()) return;

@@ -34,7 +34,6 @@ public:
     void SelectMe();
     void UnlockMe();
     void InterruptUnlockMe();
-    void UpdateMe() { Graphic(); }
     void LittleTouchFlash();
     void CreateLineRenderers();
     void UpdateLineRenderers();

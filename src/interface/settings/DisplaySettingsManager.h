@@ -29,9 +29,7 @@ public:
     void ToggleFullscreen();
     void ToggleScreenShake();
 
-    bool IsScreenShakeEnabled() const { return screenShakeEnabled; }
     Resolution GetCurrentResolution() const;
-    bool IsFullscreen() const { return isFullscreen; }
 
     /// Whether the player has ever chosen anything here.
     static bool IsAnyStored();

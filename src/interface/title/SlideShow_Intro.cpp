@@ -41,14 +41,14 @@ void SlideShow_Intro::Describe(Schema<SlideShow_Intro>& schema) {
     schema.Field("canvasGroup", &SlideShow_Intro::canvasGroup).Required();
     schema.Field("skipKeys", &SlideShow_Intro::skipKeys);
     schema.Field("anyInputSkips", &SlideShow_Intro::anyInputSkips);
-    schema.Field("_Background", &SlideShow_Intro::_Background);
+    schema.Field("_Background", &SlideShow_Intro::background);
     schema.Field("minAlphaToStartVideo", &SlideShow_Intro::minAlphaToStartVideo);
     schema.Field("mainTitle", &SlideShow_Intro::mainTitle).Required();
     schema.Field("useStillImages", &SlideShow_Intro::useStillImages);
 }
 
 void SlideShow_Intro::OnFirstFrame() {
-    if (_Background) _Background->color.a = 1;
+    if (background) background->color.a = 1;
     if (!slides.empty()) Start(PlaySlides());
 }
 
@@ -57,7 +57,7 @@ Sequence SlideShow_Intro::PlaySlides() {
         skipRequested = false;
         co_await PlaySlide(slides[currentIndex]);
     }
-    if (_Background) co_await FadeOutGraphic(Ref<Graphic>(_Background.Get()), backgroundFadeSeconds);
+    if (background) co_await FadeOutGraphic(Ref<Graphic>(background.Get()), backgroundFadeSeconds);
     mainTitle->canTouch = true;
 }
 

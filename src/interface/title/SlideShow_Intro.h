@@ -31,7 +31,7 @@ public:
     Ref<FadeGroup> canvasGroup;  // the slides fade through it
     std::vector<GameAction> skipKeys;
     bool anyInputSkips = true;
-    Ref<Image> _Background;  // behind the slides
+    Ref<Image> background;  // behind the slides
     float minAlphaToStartVideo = 0.95f;
     Ref<MainTitleHandler> mainTitle;
     bool useStillImages = false;  // video slides show only the rest of their content

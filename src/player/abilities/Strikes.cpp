@@ -94,6 +94,7 @@ void Abilities::RatBite(Player& player) {
 // The template spits one bone; a fed vulture repeats that for each corpse.
 void Abilities::VultureSpit(Player& player) {
     SceneObject& spit = Spit(Spawnables::instance->vultureSpit, player);
+    // NOLINTNEXTLINE(bugprone-integer-division): half the hearts' bonus, rounded down, as the rule has it
     SetDamage(spit, static_cast<float>(Stats::instance->lifeAddHearts / 2 + 1));
     const int corpses = std::exchange(GameManager::instance->vultureCorpseEaten, 0);
     ParticleSystem& bones = *spit.Get<ParticleSystem>();

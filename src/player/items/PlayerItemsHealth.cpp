@@ -55,6 +55,7 @@ void FragmentedShield(Vec2 position) {
     auto& ring =
         *SpawnPooled(*Spawnables::instance->fragmentedShield, position, RandomAngle()).Get<BulletSpawner>();
     ring.bulletsToShoot = shards;
+    // NOLINTNEXTLINE(bugprone-integer-division): whole degrees, as the rule has it
     ring.addAngle = static_cast<float>(fullTurn / shards);
 }
 

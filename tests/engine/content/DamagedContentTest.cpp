@@ -23,7 +23,7 @@ std::map<std::string, std::vector<ContentFile>> GameFilesByKind() {
         std::istringstream lines(file.text);
         for (std::string line; std::getline(lines, line);) {
             const bool isSection = !line.empty() && std::islower(static_cast<unsigned char>(line.front()));
-            if (isSection) kinds[subject + "/" + line].push_back(file);
+            if (isSection) kinds[fmt::format("{}/{}", subject, line)].push_back(file);
         }
     }
     return kinds;

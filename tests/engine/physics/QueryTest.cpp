@@ -97,6 +97,7 @@ TEST(QueryTest, TilesAreSolidInsideAndHaveNoSeamsInTheirOutline) {
 TEST(QueryTest, OverlapsFindACrowdWhereItIsNowOldestFirst) {
     TestWorld world(shapes);
     std::vector<Collider*> crowd;
+    crowd.reserve(200);
     for (int i = 0; i < 200; ++i) crowd.push_back(world.Spawn(i % 9 ? "circle" : "edge").Get<Collider>());
     for (int round = 0; round < 600; ++round) {
         SceneObject& changed = Random::Pick(crowd)->Object();

@@ -148,6 +148,7 @@ int Terrain::CellAt(Vec2 point) const {
 
 Vec2 Terrain::CentreOf(int cell) const {
     return origin +
+           // NOLINTNEXTLINE(bugprone-integer-division): the row of the cell
            Vec2{static_cast<float>(cell % width) + 0.5f, static_cast<float>(cell / width) + 0.5f} * cellSize;
 }
 

@@ -42,8 +42,9 @@ void PointAtQuad(int quad) {
     constexpr size_t stride = sizeof(DrawList::Vertex);
     for (GLuint i = 0; i < std::size(vertexAttributes); ++i) {
         const size_t offset = stride * 4 * quad + vertexAttributes[i].offset;
-        glVertexAttribPointer(i, vertexAttributes[i].floats, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer
+        const void* start = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(i, vertexAttributes[i].floats, GL_FLOAT, GL_FALSE, stride, start);
     }
 }
 
