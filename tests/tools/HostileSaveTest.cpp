@@ -135,8 +135,10 @@ TEST(HostileSave, ADamagedMissingOrStrangeFileStillStartsTheGame) {
          [](const std::filesystem::path& save) { std::ofstream{save} << "int\tjumps\t41\nfloat\tmusi"; }},
         {"garbage",
          [](const std::filesystem::path& save) {
-             std::ofstream{save} << "\x7f"
-                                    "ELF\0\0\1\xff\n\n\t\tend";
+             static constexpr char garbage[] =
+                 "\x7f"
+                 "ELF\0\0\1\xff\n\n\t\tend";
+             std::ofstream{save}.write(garbage, sizeof garbage - 1);  // NULs and all
          }},
         {"a line without a value",
          [](const std::filesystem::path& save) { std::ofstream{save} << "int\truns\nend\n"; }},

@@ -39,6 +39,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<int>& o
     for (size_t i = 0; i < outputs.size(); ++i)
         posix_spawn_file_actions_adddup2(&actions, outputs[i], static_cast<int>(i) + STDOUT_FILENO);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t id = -1;
