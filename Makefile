@@ -22,9 +22,10 @@ check-format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P 4 -n 64 clang-format --dry-run --Werror
 
 # clang cannot read gcc's precompiled header, so clang-tidy works from a copy of the build's commands without it.
+TIDY_JOBS ?= 4
 tidy: packages build
 	@cmake/tidy-database.py $(BUILD) $(BUILD)/tidy
-	run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p $(BUILD)/tidy -j 4 -quiet '$(CURDIR)/(src|tools|tests)/'
+	run-clang-tidy-16 -clang-tidy-binary clang-tidy-16 -p $(BUILD)/tidy -j $(TIDY_JOBS) -quiet '$(CURDIR)/(src|tools|tests)/'
 
 packages:
 	@cmake/install-packages.sh
