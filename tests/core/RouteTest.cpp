@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "interface/SaveKeys.h"
 #include "items/displays/ItemLayout.h"
 #include "items/pickups/GemHandler.h"
@@ -117,6 +118,22 @@ TEST_F(Route, GivesOneMutationHoweverOftenConfirmIsPressedAndNoRouteWithIt) {
         Tap(Key::Space);
         AwaitClosing();
     }
+}
+
+TEST_F(Route, TintsTheHoveredCardsPictureAndKeepsItReadable) {
+    menu.OpenMutationMenu();
+    Tap(Key::D);
+    int hovered = 0;
+    for (const MutationSelector* card :
+         {menu.selector_1.Get(), menu.selector_2.Get(), menu.selector_3.Get()}) {
+        const Color tint = card->mutationImage->color;
+        if (tint == Color::white) continue;
+        ++hovered;
+        // A pure red leaves only one channel, and a dark picture's greys and reds run into one blot.
+        EXPECT_GE(std::min(tint.g, tint.b), 0.4f);
+        EXPECT_GT(tint.r, std::max(tint.g, tint.b) + 0.3f);
+    }
+    EXPECT_EQ(hovered, 1);
 }
 
 TEST_F(Route, NeverOffersAHiddenNodeAndOutlastsItsOwnEnd) {

@@ -8,6 +8,8 @@
 #include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Effects.h"
@@ -107,7 +109,8 @@ templates:
 /// The hub with someone to talk to, standing where the player has woken.
 class TalkingHub : public TestGame {
 public:
-    explicit TalkingHub(std::string_view speakerTemplate = "speaker") : TestGame({.yaml = yaml}) {
+    explicit TalkingHub(std::string_view speakerTemplate = "speaker", const EngineOptions& options = {})
+        : TestGame({.yaml = yaml, .options = options}) {
         Wake();
         speaker = Spawn(speakerTemplate, Player::instance->Position()).Get<DialogueTrigger>();
         RunFrames(2);
@@ -142,6 +145,37 @@ std::vector<std::pair<std::string, double>> TypeOut(TalkingHub& hub) {
         hub.RunFrames(1);
     }
     return shown;
+}
+
+// A talk takes the view below the floor, behind the panel; once the panel has gone, the view zooms back out
+// from there. Where the world ended, the bottom of the picture would be a band of the bare background, every
+// row of it one colour; the ground's bricks give no more than a row of mortar at a time.
+TEST(DialogueTest, TheHubStillFillsThePictureAsTheViewZoomsOutAfterATalk) {
+    constexpr int width = 160;
+    constexpr int height = 90;
+    constexpr int band = 6;  // rows
+    TalkingHub hub("speaker",
+                   {.display = EngineOptions::Display::Offscreen, .width = width, .height = height});
+    const Camera& camera = *Camera::Main();
+    const float usual = camera.halfHeight;
+    hub.speaker->ForceCall(&hub.Data("greeting"));
+    for (int press = 0; press < 8 && hub.gate.dialogueStarted; ++press) {
+        hub.RunSeconds(0.6f);
+        hub.Tap(Key::Space);
+    }
+    ASSERT_FALSE(hub.gate.dialogueStarted);
+    ASSERT_LT(camera.halfHeight, usual) << "the view is still zoomed in";
+    for (int frame = 0; frame < 30 && camera.halfHeight < usual; ++frame) {
+        hub.RunFrames(1, Engine::Draw::Yes);
+        const Bitmap picture = hub.engine.Screenshot();
+        const auto isPlain = [&](int y) {
+            const auto row = std::span(picture.pixels).subspan(static_cast<size_t>(y) * width, width);
+            return std::ranges::all_of(row, [&](const Pixel& pixel) { return pixel == row.front(); });
+        };
+        int plainRows = 0;
+        for (int y = height - band; y < height; ++y) plainRows += isPlain(y);
+        EXPECT_LT(plainRows, band) << "frame " << frame << " of the zoom";
+    }
 }
 
 TEST(DialogueTest, TypingPausesAfterPunctuationAndKeepsTagsWhole) {

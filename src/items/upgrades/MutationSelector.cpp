@@ -11,6 +11,7 @@ void MutationSelector::Describe(Schema<MutationSelector>& schema) {
     schema.Field("mutationImage", &MutationSelector::mutationImage).Required();
     schema.Field("caption", &MutationSelector::caption).Required();
     schema.Field("focusFrame", &MutationSelector::focusFrame).Required();
+    schema.Field("focusTint", &MutationSelector::focusTint);
     schema.Method("SelectMe", &MutationSelector::SelectMe);
 }
 
@@ -22,7 +23,7 @@ void MutationSelector::Show(bool isHovered) const {
     mutationImage->sprite = mutation ? mutation->itemImage : nullptr;
     if (weapon) mutationImage->sprite = weapon->weaponSprite;
     mutationImage->SetEnabled(mutationImage->sprite != nullptr);
-    mutationImage->color = isHovered ? Color::red : Color::white;
+    mutationImage->color = isHovered ? focusTint : Color::white;
     caption->text = Name();
     focusFrame->SetActive(isHovered);
 }

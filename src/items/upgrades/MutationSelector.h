@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -13,6 +14,7 @@ public:
     Ref<Image> mutationImage;
     Ref<Label> caption;
     Ref<SceneObject> focusFrame;
+    Color focusTint = Color::red;  // of the hovered card's picture; light enough to keep a dark one readable
 
     const ItemSO* mutation = nullptr;
     const WeaponSO* weapon = nullptr;

@@ -77,10 +77,13 @@ TEST(Label, WrapsAtGapsAndInsideOverlongWords) {
         float columns;
         Vec2 size;  // letters, lines
     };
+    // From "for 0.1 s." on, a number keeps its unit and an aside in brackets its word, while they fit.
     const Case cases[] = {
-        {"abc def", 7, {7, 1}},     {"abc def", 6, {3, 2}}, {"abc   def", 3, {3, 2}},
-        {"a bcdefgh", 3, {3, 4}},   {"ab\n\nc", 9, {2, 3}}, {"’’’ <color=red>’’</color>", 6, {6, 1}},
-        {"ab cd ef gh", 5, {5, 2}}, {"abc", 0.5f, {1, 3}},  {"", 3, {0, 1}},
+        {"abc def", 7, {7, 1}},     {"abc def", 6, {3, 2}},     {"abc   def", 3, {3, 2}},
+        {"a bcdefgh", 3, {3, 4}},   {"ab\n\nc", 9, {2, 3}},     {"’’’ <color=red>’’</color>", 6, {6, 1}},
+        {"ab cd ef gh", 5, {5, 2}}, {"abc", 0.5f, {1, 3}},      {"", 3, {0, 1}},
+        {"for 0.1 s.", 8, {6, 2}},  {"0.1 s. (3s)", 8, {6, 2}}, {"a 0.1 s.", 4, {3, 3}},
+        {"ab (3s)", 5, {4, 2}},     {"1 2 3 4", 3, {3, 2}},
     };
     TestWorld world(oneLabel);
     Label& label = world.Get<Label>("label");

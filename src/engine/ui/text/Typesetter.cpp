@@ -1,5 +1,7 @@
 #include "engine/ui/text/Typesetter.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +10,9 @@
 
 namespace {
 
-/// Places characters one after another, and carries a word that runs over the limit to the next line.
+/// Places characters one after another, and carries a word that runs over the limit to the next line. A
+/// number keeps the word after it ("0.1 s."), and an aside in brackets keeps the word before it, unless
+/// together they fill a whole line.
 class LineBreaker {
 public:
     /// `limit` is in font pixels; 0 is none.
@@ -20,6 +24,7 @@ public:
 
     void Add(char32_t code, const TextBlock::Character& character, int advance) {
         const bool isGap = code == ' ' || code == '\t' || code == '\n';
+        if (!isGap) TakeGap(code);
         while (!isGap && limit > 0 && pen > 0 && static_cast<float>(pen + advance) > limit) Wrap();
 
         block.characters.push_back(character);
@@ -29,9 +34,10 @@ public:
         if (code == '\n') {
             StartLine(block.characters.size(), pen);
         } else if (isGap) {
-            word = {.first = block.characters.size(), .x = pen, .widthBefore = block.lineWidths.back()};
+            gap = {.first = block.characters.size(), .x = pen, .widthBefore = block.lineWidths.back()};
         } else {
             block.lineWidths.back() = pen;
+            lastCode = code;
         }
     }
 
@@ -42,8 +48,18 @@ private:
         int widthBefore = 0;  // of the line, without the gap
     };
 
+    /// The gap before this character becomes a place to break, unless it binds its neighbours.
+    void TakeGap(char32_t code) {
+        if (!gap) return;
+        const bool binds = (lastCode >= '0' && lastCode <= '9') || code == '(';
+        if (!binds) word = *gap;
+        bound = *gap;
+        gap.reset();
+    }
+
     void Wrap() {
         block.cramped = true;
+        if (word.x == 0) word = bound;
         const bool fillsTheLine = word.x == 0;
         block.splitsWord |= fillsTheLine;
         if (fillsTheLine) return StartLine(block.characters.size(), pen);
@@ -58,13 +74,17 @@ private:
         }
         pen -= x;
         block.lineWidths.push_back(pen);
-        word = {};
+        word = bound = {};
+        gap.reset();
     }
 
     TextBlock& block;
     float limit;
     int pen = 0;
-    Word word;
+    Word word;                // where the line may break
+    Word bound;               // the last gap, even one that binds, for a bound group that fills a line
+    std::optional<Word> gap;  // the gap just passed, until the character after it shows whether it binds
+    char32_t lastCode = 0;    // of the last character that is not a gap
 };
 
 /// Layout measures a text in some room and then gives it a box of the size it asked for; neither must
