@@ -170,11 +170,11 @@ void Conjurer::TrySpawnFriendly() {
 }
 
 Sequence Conjurer::FriendlySpawnSequence(const Template* kind) {
-    constexpr float spread = 2;
     constexpr float warningSeconds = 0.83f;
     constexpr float baseSeconds = 4.5f;
     constexpr float secondsPerRegen = 3;
-    const Vec2 spot = Player::instance->Position() + Random::InsideUnitCircle() * spread;
+    // Around the player, but never inside the floor that the player stands on.
+    const Vec2 spot = Enemy::FreeSpotNear(Player::instance->Position());
     SpawnEffect(Spawnables::instance->spawnFXFriendly, spot);
     co_await Seconds(warningSeconds);
 

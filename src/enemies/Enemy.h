@@ -152,6 +152,9 @@ public:
                            std::string_view destination = waveDestination);
     /// The same, in a burst of light.
     static Enemy* Summon(const Template& source, Vec2 position);
+    /// A spot within a couple of units of `centre` with room for a body clear of the ground; `centre` itself
+    /// if a few tries find none.
+    static Vec2 FreeSpotNear(Vec2 centre);
     /// For an enemy that was made some other way, named by `prefix` and its instance number. Harmless to
     /// repeat.
     void GiveDestination(std::string_view prefix);

@@ -17,14 +17,6 @@ constexpr float betweenMinions = 0.08f;
 constexpr float warningTime = 0.75f;
 constexpr float summoningRest = 0.5f;
 
-Vec2 FreeSpotNear(Vec2 centre) {
-    for (int i = 0; i < placingTries; ++i) {
-        const Vec2 spot = centre + Random::InsideUnitCircle() * minionSpread;
-        if (!Physics::OverlapCircle(spot, minionRoom, Layers::ground)) return spot;
-    }
-    return centre;
-}
-
 /// One of the wave's enemies that `suits`, at random; null without any.
 template <class Test>
 Enemy* PickListed(Test suits) {
@@ -37,6 +29,14 @@ Enemy* PickListed(Test suits) {
 }
 
 }  // namespace
+
+Vec2 Enemy::FreeSpotNear(Vec2 centre) {
+    for (int i = 0; i < placingTries; ++i) {
+        const Vec2 spot = centre + Random::InsideUnitCircle() * minionSpread;
+        if (!Physics::OverlapCircle(spot, minionRoom, Layers::ground)) return spot;
+    }
+    return centre;
+}
 
 Enemy* Enemy::Summon(const Template& source, Vec2 position) {
     Enemy* summoned = FromPool(source, position, summonedDestination);

@@ -22,6 +22,7 @@
 #include "interface/hud/PhoenixRespawnBar.h"
 #include "interface/hud/SegmentBars.h"
 #include "interface/hud/WavesUI.h"
+#include "interface/progression/PileHandler.h"
 #include "items/shop/ItemSelection.h"
 #include "playtest/AllocationCount.h"
 #include "support/TestGame.h"
@@ -41,6 +42,38 @@ TEST(Hud, StaysAwayWhileTheCoffinIsClosedAndHasNoWavesInTheHub) {
     game.RunSeconds(1);
     EXPECT_EQ(hud.alpha, 1);
     EXPECT_FALSE(FindFirst<WavesUI>()->folder->IsActive());
+}
+
+// On a narrow screen a full menu's heading would cross the bars, dim as they are under it.
+TEST(Hud, StepsAsideForAMenuOverTheWholeScreen) {
+    struct Menu {
+        const char* name;
+        bool inRun;  // rather than in the hub
+        void (*open)(TestGame& game);
+        void (*close)(TestGame& game);
+    };
+    const Menu menus[] = {
+        {"pause", true, [](TestGame& game) { game.Tap(Key::Escape); },
+         [](TestGame& game) { game.Tap(Key::Escape); }},
+        {"the pile", false, [](TestGame&) { PileHandler::instance->OpenFolder(); },
+         [](TestGame&) { PileHandler::instance->CloseFolder(); }},
+    };
+    for (const Menu& menu : menus) {
+        SCOPED_TRACE(menu.name);
+        TestGame game;
+        const FadeGroup& hud = game.Get<FadeGroup>("hud");
+        game.AwaitWakeMenu();
+        game.Wake();
+        if (menu.inRun) game.EnterQuietArena();
+        game.RunSeconds(1);
+        ASSERT_EQ(hud.alpha, 1);
+        menu.open(game);
+        game.RunSeconds(1);
+        EXPECT_EQ(hud.alpha, 0);
+        menu.close(game);
+        game.RunSeconds(1);
+        EXPECT_EQ(hud.alpha, 1);
+    }
 }
 
 TEST(Hud, KeepsTheDialoguesAndTheShopSwitchedOn) {
@@ -231,7 +264,7 @@ TEST(Hud, EachDamageNumberLeavesNothingOfItsLookToTheNext) {
         const DamageIndicator& number = DamageIndicator::Show(kind, 14, {});
         game.RunFrames();
         EXPECT_EQ(number.text->text, text);
-        EXPECT_EQ(number.outline->IsEnabled(), kind == Kind::Critical);
+        EXPECT_EQ(number.outline->color == number.critOutline, kind == Kind::Critical);
         EXPECT_EQ(number.Object().LocalScale().x > 1, kind == Kind::Critical);
         EXPECT_EQ(number.text->color == Color::white, kind != Kind::Hurt);
         EXPECT_EQ(number.heart->Object().IsActive(), kind == Kind::Heal);

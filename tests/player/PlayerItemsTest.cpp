@@ -1,5 +1,8 @@
+#include "core/Conjurer.h"
+#include "core/GameLayers.h"
 #include "core/run/LevelSO.h"
 #include "core/run/WaveHandler.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "items/ItemSO.h"
 #include "items/shop/ItemEffects.h"
@@ -184,6 +187,21 @@ TEST(ConjurerTest, TheKingsAlliesLeaveOnTimeButNeverTakeAWaveEnemyWithThem) {
     EXPECT_FALSE(allies[1]->Object().IsActive());
     EXPECT_TRUE(allies[0]->Object().IsActive());
     EXPECT_FALSE(allies[0]->kingCrown->IsActive());
+}
+
+TEST(ConjurerTest, TheKingsAlliesNeverRiseInsideTheFloor) {
+    MaskedFight fight("king");
+    fight.player.untouchable = true;
+    for (int call = 0; call < 6; ++call) Conjurer::instance->TrySpawnFriendly();
+    const auto allies = [] {
+        std::vector<Vec2> places;
+        for (const Enemy& ally : FindAll<Enemy>()) places.push_back(ally.Position());
+        return places;
+    };
+    ASSERT_TRUE(fight.RunUntil([&] { return allies().size() == 12; }));
+    for (const Vec2 place : allies()) {
+        EXPECT_FALSE(Physics::OverlapPoint(place, Layers::ground)) << place.x << ", " << place.y;
+    }
 }
 
 TEST(ConjurerTest, TentaclesReachFiveUnitsAndAReloadCallsThunder) {

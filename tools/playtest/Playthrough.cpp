@@ -34,6 +34,8 @@ EngineOptions EngineOptionsFor(const PlayOptions& options) {
     made.preferencesFile = options.save;
     if (options.device == Device::Touch) made.machine.platform = PlatformKind::Mobile;
     if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
+    made.width = options.width;
+    made.height = options.height;
     return made;
 }
 

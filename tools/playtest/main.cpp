@@ -56,6 +56,7 @@ void AddPlayOptions(CLI::App& command, PlayOptions& options) {
     command.add_flag("--invulnerable", options.invulnerable, "Nothing hurts the player");
     command.add_option("--shots", options.shots, "Where to keep a picture of every fifth second")
         ->type_name("DIR");
+    AddSizeOption(command, options.width, options.height);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class TextureView final : public Graphic {
 public:
     Ref<const Texture> texture;  // without one, it shows its plain colour
     bool keepAspect = true;
+    bool cover = false;  // keeping its aspect, it fills the box and crops what lies outside, as a screen must
 
     static void Describe(Schema<TextureView>& schema);
 

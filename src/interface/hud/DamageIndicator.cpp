@@ -25,6 +25,8 @@ void DamageIndicator::Describe(Schema<DamageIndicator>& schema) {
     schema.Field("outline", &DamageIndicator::outline).Required();
     schema.Field("heart", &DamageIndicator::heart).Required();
     schema.Field("hurtColor", &DamageIndicator::hurtColor);
+    schema.Field("plainOutline", &DamageIndicator::plainOutline);
+    schema.Field("critOutline", &DamageIndicator::critOutline);
     schema.Method("Die", &DamageIndicator::Die);
     schema.Check([](const DamageIndicator& number, Problems& problems) {
         problems.Unless(number.Get<Animator>() != nullptr, "needs an Animator");
@@ -60,6 +62,6 @@ void DamageIndicator::OnLateFrame() {
     if (isDodge) return;
     Get<Animator>()->speed = animSpeed;
     text->Print("{}{}{}", damage > 0 ? "+" : "", damage, isCrit ? "!" : "");
-    outline->SetEnabled(isCrit);
+    outline->color = isCrit ? critOutline : plainOutline;
     heart->Object().SetActive(showHeart);
 }

@@ -1,5 +1,6 @@
 #include "interface/hud/HeadsUpDisplay.h"
 
+#include "core/GameManager.h"
 #include "core/presentation/Fader.h"
 #include "core/run/WaveHandler.h"
 #include "engine/base/Time.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Effects.h"
 #include "engine/ui/Image.h"
 #include "interface/Dialogues/DialogueSystem.h"
+#include "interface/progression/PileHandler.h"
 #include "items/shop/ItemSelection.h"
 #include "player/Player.h"
 #include "player/PlayerSO.h"
@@ -20,6 +22,12 @@ bool IsInCoffin(const Player& player) {
 
 bool IsShopping() {
     return ItemSelection::instance && ItemSelection::instance->shopOpened;
+}
+
+/// A menu over the whole screen, whose heading would otherwise cross the bars on a narrow screen.
+bool IsUnderMenu() {
+    const bool isPileOpen = PileHandler::instance && PileHandler::instance->IsOpen();
+    return isPileOpen || (GameManager::instance && !GameManager::instance->gamepadLists.empty());
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ void HeadsUpDisplay::Describe(Schema<HeadsUpDisplay>& schema) {
 void HeadsUpDisplay::OnFrame() {
     const Player* player = Player::instance.Get();
     if (!player) return;
-    Fade(!IsInCoffin(*player) && !IsShopping() && !DialogueSystem::IsPlaying());
+    Fade(!IsInCoffin(*player) && !IsShopping() && !IsUnderMenu() && !DialogueSystem::IsPlaying());
     portrait->sprite = player->character->mask;
     ammoPips->SetActive(player->energyMax <= mostPips);
     ammoGauge->SetActive(player->energyMax > mostPips);

@@ -116,6 +116,41 @@ TEST_F(VideoPlayback, ReachesTheScreenTheRightWayUp) {
     EXPECT_THAT(shownAt(36, 18), IsNear(red));
 }
 
+// A wide picture on a square screen: fitted inside it leaves bands, and covering it crops the sides.
+TEST(VideoOnScreen, CoveringCropsTheSidesInsteadOfLeavingBands) {
+    const std::string still = fmt::format(R"(
+palette:
+  test_red: {{key: R, color: "#e03020"}}
+sprites:
+  red_block: {}
+videos:
+  film: {{width: {}, height: {}, length: 1, layers: [{{sprites: [red_block], position: {{0: [-12, 0]}}}}]}}
+)",
+                                          Block('R'), width, height);
+    Bakery bakery;
+    ASSERT_THAT(bakery.Bake(still), IsEmpty());
+    constexpr int zoom = 10;
+    for (const bool cover : {false, true}) {
+        SCOPED_TRACE(cover ? "covering" : "fitted");
+        TestWorld world(still + sceneYaml, {.display = EngineOptions::Display::Offscreen,
+                                            .width = zoom * height,
+                                            .height = zoom * height,
+                                            .mediaFolder = bakery.baked.path});
+        VideoPlayer& player = world.Get<VideoPlayer>("projector");
+        TextureView& screen = world.Get<TextureView>("screen");
+        screen.texture = &player.GetTexture();
+        screen.cover = cover;
+        player.Play();
+        world.RunFrames(1, Engine::Draw::Yes);
+        // The block spans the picture's columns 4 to 12 of 40, in the middle rows.
+        const auto shownAt = [&](int x) {
+            return Pixel(world.engine.Screenshot().At(zoom * x, zoom * height / 2));
+        };
+        EXPECT_THAT(shownAt(1), IsNear(cover ? red : black));
+        EXPECT_THAT(shownAt(5), IsNear(cover ? black : red));
+    }
+}
+
 TEST_F(VideoPlayback, ADamagedFileIsAnErrorAndPlaysAsBlack) {
     const std::filesystem::path file = bakery.baked.path / "videos/film.ogv";
     ASSERT_TRUE(WriteFile(file, ReadFile(file).value().substr(0, 200)));
