@@ -140,8 +140,7 @@ bool Box::CatchUpChildren(const SceneObject& parent, const Rect& parentArea, boo
             continue;
         }
         if (child->IsActiveSelf()) box->SetOffset(box->Offset());
-        // A box that is hidden is left as it is, but an arranging parent must leave a gap for it, or close
-        // one.
+        // A hidden box is left as it is, but an arranging parent must close the gap or open one.
         if (!box->TakeChanges() &&
             (!child->IsActiveSelf() || !CatchUpChildren(*child, box->area, box->Arranger() != nullptr))) {
             continue;

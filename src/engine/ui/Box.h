@@ -70,8 +70,8 @@ private:
         Vec2 size;
         Insets margin;
         const SceneObject* parent = nullptr;
-        std::optional<uint32_t>
-            life;  // of the object, if it was active, so it also tells of hiding and showing
+        // Of the object, if it was active: this also tells of its being hidden and shown again.
+        std::optional<uint32_t> life;
 
         bool operator==(const Inputs&) const = default;
     };
