@@ -65,19 +65,26 @@ const Layout* Box::Arranger() const {
 
 bool Box::TakeChanges() {
     const SceneObject& object = Object();
+    bool changed = false;
+    int graphicCount = 0;
+    for (const auto& component : object.Components()) {
+        if (Graphic* graphic = AsGraphic(*component)) {
+            changed |= graphic->TakeChanges();
+            ++graphicCount;
+        }
+    }
+    if (Layout* layout = Get<Layout>()) changed |= layout->TakeChanges();
     const Inputs now{.anchor = anchor,
                      .pivot = pivot,
                      .size = size,
                      .margin = margin,
                      .parent = object.Parent(),
-                     .life = object.IsActive() ? std::optional(object.Life()) : std::nullopt};
-    bool changed = now != inputs;
-    if (changed) inputs = now;
-    if (Layout* layout = Get<Layout>()) changed |= layout->TakeChanges();
-    for (const auto& component : object.Components()) {
-        if (Graphic* graphic = AsGraphic(*component)) changed |= graphic->TakeChanges();
-    }
-    return changed;
+                     .life = object.IsActive() ? std::optional(object.Life()) : std::nullopt,
+                     .arranger = Arranger(),
+                     .graphicCount = graphicCount};
+    if (now == inputs) return changed;
+    inputs = now;
+    return true;
 }
 
 Vec2 Box::ContentSize(Vec2 given) const {

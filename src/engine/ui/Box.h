@@ -72,6 +72,8 @@ private:
         const SceneObject* parent = nullptr;
         // Of the object, if it was active: this also tells of its being hidden and shown again.
         std::optional<uint32_t> life;
+        const Layout* arranger = nullptr;
+        int graphicCount = 0;
 
         bool operator==(const Inputs&) const = default;
     };

@@ -37,12 +37,8 @@ Vec2 Layout::Measure(Vec2 given) const {
 }
 
 bool Layout::TakeChanges() {
-    const Inputs now{.enabled = IsEnabled(),
-                     .flow = flow,
-                     .spacing = spacing,
-                     .padding = padding,
-                     .align = align,
-                     .columns = columns};
+    const Inputs now{
+        .flow = flow, .spacing = spacing, .padding = padding, .align = align, .columns = columns};
     bool changed = std::exchange(inputs, now) != now;
     if (!std::ranges::equal(children, Object().Children())) {
         children.assign(Object().Children().begin(), Object().Children().end());

@@ -20,7 +20,7 @@ public:
     /// The size that holds the children. `given` is what the box is known to be, or 0, along each axis.
     Vec2 Measure(Vec2 given) const;
     void Arrange(const Rect& area, Inactive inactive) const;
-    /// Whether its fields, its being enabled or its list of children differ from the last call.
+    /// Whether its fields or its list of children differ from the last call.
     bool TakeChanges();
 
 private:
@@ -36,7 +36,6 @@ private:
 
     /// What it last arranged from.
     struct Inputs {
-        bool enabled = false;
         Flow flow = Flow::Row;
         Spacing spacing;
         Insets padding;

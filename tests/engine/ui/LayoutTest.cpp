@@ -213,7 +213,9 @@ other:
              world.RunFrames();
              show("folder");
          }},
-        {"the layout switched off", [&] { row.Get<Layout>()->SetEnabled(false); }},
+        {"a layout switched off", [&] { world.Get<Layout>("other").SetEnabled(false); }},
+        {"a layout removed", [&] { Destroy(*row.Get<Layout>()); }},
+        {"a graphic removed", [&] { Destroy(world.Get<Label>("caption")); }},
     };
     for (const auto& [what, change] : changes) {
         const auto before = ShownEdges(world.Object("canvas"));
