@@ -33,7 +33,7 @@ void Box::Refresh() {
 
 // The first box of a menu that opens lays out all the others with it.
 void Box::Settle() {
-    if (settledLife != Object().Life()) Refresh();
+    if (inputs.life != Object().Life()) Refresh();
 }
 
 Vec2 Box::FixedAxes() const {
@@ -58,11 +58,40 @@ Vec2 Box::SizeIn(Vec2 room) const {
     return {given.x > 0 ? given.x : content.x, given.y > 0 ? given.y : content.y};
 }
 
+const Layout* Box::Arranger() const {
+    const Layout* layout = Get<Layout>();
+    return layout && layout->IsEnabled() ? layout : nullptr;
+}
+
+bool Box::TakeChanges() {
+    const SceneObject& object = Object();
+    bool changed = false;
+    int graphicCount = 0;
+    for (const auto& component : object.Components()) {
+        if (Graphic* graphic = AsGraphic(*component)) {
+            changed |= graphic->TakeChanges();
+            ++graphicCount;
+        }
+    }
+    if (Layout* layout = Get<Layout>()) changed |= layout->TakeChanges();
+    const Inputs now{.anchor = anchor,
+                     .pivot = pivot,
+                     .size = size,
+                     .margin = margin,
+                     .parent = object.Parent(),
+                     .life = object.IsActive() ? std::optional(object.Life()) : std::nullopt,
+                     .arranger = Arranger(),
+                     .graphicCount = graphicCount};
+    if (now == inputs) return changed;
+    inputs = now;
+    return true;
+}
+
 Vec2 Box::ContentSize(Vec2 given) const {
-    if (const Layout* layout = Get<Layout>(); layout && layout->IsEnabled()) return layout->Measure(given);
+    if (const Layout* layout = Arranger()) return layout->Measure(given);
     Vec2 largest;
     for (const auto& component : Object().Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (Graphic* graphic = AsGraphic(*component)) {
             const Vec2 natural = graphic->NaturalSize(given);
             largest = {std::max(largest.x, natural.x), std::max(largest.y, natural.y)};
         }
@@ -90,9 +119,9 @@ void Box::Fill(const Rect& place, Inactive inactive) {
     area = {-taken * Pivot(), taken - taken * Pivot()};
     anchorPoint = place.min - area.min;
     SetOffset(Offset());
-    if (Object().IsActive()) settledLife = Object().Life();
+    TakeChanges();
 
-    if (const Layout* layout = Get<Layout>(); layout && layout->IsEnabled()) {
+    if (const Layout* layout = Arranger()) {
         layout->Arrange(area, inactive);
     } else {
         LayOutChildren(Object(), area, inactive);
@@ -108,6 +137,25 @@ void Box::LayOutChildren(const SceneObject& parent, const Rect& parentArea, Inac
             LayOutChildren(*child, parentArea, inactive);
         }
     }
+}
+
+bool Box::CatchUpChildren(const SceneObject& parent, const Rect& parentArea, bool arranges) {
+    for (const SceneObject* child : parent.Children()) {
+        Box* box = child->Get<Box>();
+        if (!box) {
+            if (child->IsActiveSelf() && !child->Get<Canvas>()) CatchUpChildren(*child, parentArea, false);
+            continue;
+        }
+        if (child->IsActiveSelf()) box->SetOffset(box->Offset());
+        // A hidden box is left as it is, but an arranging parent must close the gap or open one.
+        if (!box->TakeChanges() &&
+            (!child->IsActiveSelf() || !CatchUpChildren(*child, box->area, box->Arranger() != nullptr))) {
+            continue;
+        }
+        if (arranges) return true;
+        if (child->IsActiveSelf()) box->Fill(box->AnchoredPlace(parentArea), Inactive::Skip);
+    }
+    return false;
 }
 
 Rect BoundsOf(const Rect& area, const Pose& pose) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Measures.h"
 
+class Layout;
 class Problems;
 
 /// The rectangle of an interface object, in canvas units. The object's origin is the box's pivot.
@@ -42,6 +43,10 @@ public:
     void Fill(const Rect& place, Inactive inactive);
     /// An object without a box hands its parent's area on to its children.
     static void LayOutChildren(const SceneObject& parent, const Rect& parentArea, Inactive inactive);
+    /// Lays out again those of the active boxes below `parent` whose inputs have changed since they were last
+    /// laid out. Where the parent `arranges` its children instead, a change among them is left to it: the
+    /// answer says whether there was one.
+    static bool CatchUpChildren(const SceneObject& parent, const Rect& parentArea, bool arranges);
 
 private:
     void OnCreate() override { Settle(); }
@@ -52,12 +57,32 @@ private:
     Spot Pivot() const { return pivot.value_or(Spot(anchor.Centre().x, anchor.Centre().y)); }
     Vec2 ContentSize(Vec2 given) const;
     Rect AnchoredPlace(const Rect& parentArea) const;
+    const Layout* Arranger() const;
+    /// Whether anything that its place and size are worked out from, besides its parent's area and the sizes
+    /// of the children that its layout arranges, differs from the last call. Its offset is not: a new one
+    /// takes no layout to apply.
+    bool TakeChanges();
+
+    /// What it was last laid out from.
+    struct Inputs {
+        Anchor anchor;
+        std::optional<Spot> pivot;
+        Vec2 size;
+        Insets margin;
+        const SceneObject* parent = nullptr;
+        // Of the object, if it was active: this also tells of its being hidden and shown again.
+        std::optional<uint32_t> life;
+        const Layout* arranger = nullptr;
+        int graphicCount = 0;
+
+        bool operator==(const Inputs&) const = default;
+    };
 
     Vec2 offset;
     Vec2 placedAt;  // the local position that layout last gave the object
     Vec2 anchorPoint;
     Rect area;
-    std::optional<uint32_t> settledLife;  // the life of the object in which it was last laid out
+    Inputs inputs;
 };
 
 /// The upright rectangle around `area` once `pose` has placed it.

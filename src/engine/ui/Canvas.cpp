@@ -44,7 +44,7 @@ void PaintGraphics(Painter& painter, const Box& box, const Inherited& state) {
     const Pose pose = state.snaps ? Snapped(state.pose, box.Area(), painter) : state.pose;
     const Outline* outline = Running(box.Get<Outline>());
     for (const auto& component : box.Object().Components()) {
-        auto* graphic = Running(dynamic_cast<Graphic*>(component.get()));
+        auto* graphic = Running(AsGraphic(*component));
         if (!graphic || graphic->color.a <= 0) continue;
         painter.SetClip(state.clip);
         Brush brush(painter, pose, state.opacity * graphic->color.a);
@@ -100,10 +100,13 @@ Vec2 Canvas::ToScreen(Vec2 position) {
 }
 
 void Canvas::LayOut() {
-    // Hidden menus are kept in place too, for code that looks at them as they open.
     const Rect area = Area();
-    const bool isNewShape = std::exchange(laidOutArea, area) != area;
-    Box::LayOutChildren(Object(), area, isNewShape ? Inactive::Include : Inactive::Skip);
+    if (std::exchange(laidOutArea, area) == area) {
+        Box::CatchUpChildren(Object(), area, false);
+    } else {
+        // Hidden menus are kept in place too, for code that looks at them as they open.
+        Box::LayOutChildren(Object(), area, Inactive::Include);
+    }
 }
 
 void Canvas::Draw(Painter& painter) {

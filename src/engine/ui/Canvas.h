@@ -18,7 +18,8 @@ public:
     static Vec2 FromScreen(Vec2 point);
     static Vec2 ToScreen(Vec2 position);
 
-    /// Brings every box up to date. It happens by itself when boxes appear, and late in every frame.
+    /// Brings every box up to date: all of them when the canvas changes shape, and otherwise those whose
+    /// inputs have changed. It happens by itself when boxes appear, and late in every frame.
     void LayOut();
 
     void Draw(Painter& painter) override;

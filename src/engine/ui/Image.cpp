@@ -97,6 +97,11 @@ Vec2 Image::NaturalSize(Vec2 /*given*/) {
     return sprite ? Picture(sprite).Size() * (canvasUnitsPerPixel * scale) : Vec2{};
 }
 
+bool Image::TakeChanges() {
+    const Vec2 now = NaturalSize({});
+    return std::exchange(measuredSize, now) != now;
+}
+
 void Image::Paint(Brush& brush, const Rect& area) {
     // Written so that a bar of 0 out of 0, whose fill is no number, is empty.
     if (!(fill > 0)) return;
@@ -122,6 +127,11 @@ void TextureView::Describe(Schema<TextureView>& schema) {
 
 Vec2 TextureView::NaturalSize(Vec2 /*given*/) {
     return texture ? Picture(texture.Get()).Size() * canvasUnitsPerPixel : Vec2{};
+}
+
+bool TextureView::TakeChanges() {
+    const Vec2 now = NaturalSize({});
+    return std::exchange(measuredSize, now) != now;
 }
 
 void TextureView::Paint(Brush& brush, const Rect& area) {

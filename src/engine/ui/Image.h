@@ -26,7 +26,11 @@ public:
     static void Describe(Schema<Image>& schema);
 
     Vec2 NaturalSize(Vec2 given) override;
+    bool TakeChanges() override;
     void Paint(Brush& brush, const Rect& area) override;
+
+private:
+    Vec2 measuredSize;
 };
 
 /// Shows a picture that is made while the game runs: a video, or what a camera sees.
@@ -39,5 +43,9 @@ public:
     static void Describe(Schema<TextureView>& schema);
 
     Vec2 NaturalSize(Vec2 given) override;
+    bool TakeChanges() override;
     void Paint(Brush& brush, const Rect& area) override;
+
+private:
+    Vec2 measuredSize;
 };

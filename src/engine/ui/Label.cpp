@@ -63,9 +63,20 @@ TextBlock& Label::Block() {
 }
 
 TextBlock& Label::BlockIn(Vec2 room) {
-    const TextFormat format{font, scale * canvasUnitsPerPixel, lineSpacing, markup, wrap, bestFit};
-    CurrentTypesetter().Set(block, text, format, room);
+    CurrentTypesetter().Set(block, text, Format(), room);
     return block;
+}
+
+TextFormat Label::Format() const {
+    return {font, scale * canvasUnitsPerPixel, lineSpacing, markup, wrap, bestFit};
+}
+
+bool Label::TakeChanges() {
+    const TextFormat format = Format();
+    if (text == measuredText && format == measuredFormat) return false;
+    measuredText = text;
+    measuredFormat = format;
+    return true;
 }
 
 Rect Label::Place(const TextBlock::Character& character, const Rect& area) const {

@@ -45,6 +45,7 @@ public:
     Vec2 TextSize() { return Block().size; }
 
     Vec2 NaturalSize(Vec2 given) override { return BlockIn(given).size; }
+    bool TakeChanges() override;
     void Paint(Brush& brush, const Rect& area) override;
     bool PaintsOnlyWhite() override;
 
@@ -52,10 +53,13 @@ private:
     Rect BoxArea() const;
     TextBlock& Block();
     TextBlock& BlockIn(Vec2 room);
+    TextFormat Format() const;
     Rect Place(const TextBlock::Character& character, const Rect& area) const;
     void PaintEdges(const Brush& brush, const Rect& area) const;
     void PaintLetters(const Brush& brush, const Rect& area) const;
     void PaintIcons(const Brush& brush, const Rect& area) const;
 
     TextBlock block;
+    std::string measuredText;
+    TextFormat measuredFormat;
 };

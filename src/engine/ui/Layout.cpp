@@ -36,6 +36,17 @@ Vec2 Layout::Measure(Vec2 given) const {
     return MakePlan(Larger(given - padding.Total(), {})).size + padding.Total();
 }
 
+bool Layout::TakeChanges() {
+    const Inputs now{
+        .flow = flow, .spacing = spacing, .padding = padding, .align = align, .columns = columns};
+    bool changed = std::exchange(inputs, now) != now;
+    if (!std::ranges::equal(children, Object().Children())) {
+        children.assign(Object().Children().begin(), Object().Children().end());
+        changed = true;
+    }
+    return changed;
+}
+
 Layout::Plan Layout::MakePlan(Vec2 room) const {
     Plan plan{.childRoom = {flow == Flow::Column ? room.x : 0, flow == Flow::Row ? room.y : 0}};
     Vec2 total;

@@ -20,6 +20,8 @@ public:
     /// The size that holds the children. `given` is what the box is known to be, or 0, along each axis.
     Vec2 Measure(Vec2 given) const;
     void Arrange(const Rect& area, Inactive inactive) const;
+    /// Whether its fields or its list of children differ from the last call.
+    bool TakeChanges();
 
 private:
     /// How the children share some room.
@@ -31,4 +33,18 @@ private:
     };
 
     Plan MakePlan(Vec2 room) const;
+
+    /// What it last arranged from.
+    struct Inputs {
+        Flow flow = Flow::Row;
+        Spacing spacing;
+        Insets padding;
+        Spot align;
+        int columns = 0;
+
+        bool operator==(const Inputs&) const = default;
+    };
+
+    Inputs inputs;
+    std::vector<const SceneObject*> children;
 };

@@ -30,6 +30,7 @@ struct Insets {
 
     Vec2 Total() const { return low + high; }
     Rect Within(const Rect& area) const { return {area.min + low, area.max - high}; }
+    bool operator==(const Insets&) const = default;
 };
 
 /// Room between neighbours. Content writes one number or `[across, down]`.

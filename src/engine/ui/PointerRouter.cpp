@@ -13,7 +13,7 @@ namespace {
 bool Catches(const SceneObject& object) {
     return Running(object.Get<ScrollView>()) ||
            std::ranges::any_of(object.Components(), [](const auto& component) {
-               const auto* graphic = Running(dynamic_cast<const Graphic*>(component.get()));
+               const auto* graphic = Running(AsGraphic(*component));
                return graphic && graphic->catchesPointers;
            });
 }

@@ -1,6 +1,9 @@
 #include "engine/platform/PlatformSystem.h"
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/OnCanvas.h"
 
 namespace {
@@ -104,6 +107,124 @@ grid:
     EXPECT_EQ(EdgesOf(world.Object("b")), (Edges{60, -20, 80, 0}));
     EXPECT_EQ(EdgesOf(world.Object("c")), (Edges{0, -105, 50, -55}));
     EXPECT_EQ(EdgesOf(world.Object("grid")), (Edges{0, -105, 110, 0}));
+}
+
+/// As an animation does, by the field's description.
+template <class T>
+void SetField(Component& component, std::string_view name, T value) {
+    const auto& fields = component.Type().info->fields;
+    const auto field = std::ranges::find(fields, name, &FieldInfo::name);
+    ASSERT_NE(field, fields.end());
+    *static_cast<T*>(field->In(WholeObject(component))) = value;
+}
+
+/// The edges of each box that shows, by its name, as the frames have left them.
+std::map<std::string, Edges> ShownEdges(const SceneObject& object) {
+    std::map<std::string, Edges> edges;
+    if (object.Get<Box>())
+        edges[fmt::format("{} {}", object.name, object.InstanceNumber())] = EdgesOf(object);
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive()) edges.merge(ShownEdges(*child));
+    }
+    return edges;
+}
+
+/// The same, once a change of the window's shape has made the canvas lay out every box afresh.
+std::map<std::string, Edges> FreshEdges(TestWorld& world) {
+    PlatformSystem::Current().size = {1024, 768};
+    world.RunFrames();
+    PlatformSystem::Current().size = {1920, 1080};
+    world.RunFrames();
+    return ShownEdges(world.Object("canvas"));
+}
+
+// Boxes are only laid out again when something that they depend on changes, so each change below must reach
+// every box that it moves, and leave them where a layout of everything would put them.
+TEST(Box, EveryChangeReachesTheBoxesThatItMoves) {
+    TestWorld world(OnCanvas(R"(
+panel:
+  Box: {anchor: top_left, pivot: top_left}
+  Layout: {flow: Column, spacing: 8, align: top_left}
+  children:
+    row:
+      Box: {}
+      Layout: {spacing: 10, align: bottom}
+      children:
+        word: {Box: {}, Label: {text: a, wrap: false}}
+        icon: {Box: {}, Image: {sprite: panel, fit: Natural}}
+        square: {Box: {size: [40, 40]}}
+    caption: {Box: {size: [300, 0]}, Label: {text: one}}
+    folder:
+      children:
+        corner: {Box: {anchor: bottom_right, size: [10, 10]}}
+other:
+  Box: {anchor: top_right, pivot: top_right}
+  Layout: {flow: Column})"));
+    SceneObject& row = world.Object("row");
+    Box& square = world.Get<Box>("square");
+    Label& word = world.Get<Label>("word");
+    const auto hide = [&](std::string_view name) { world.Object(name).SetActive(false); };
+    const auto show = [&](std::string_view name) { world.Object(name).SetActive(true); };
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a longer text", [&] { word.text = "a longer word"; }},
+        {"a text that wraps", [&] { world.Get<Label>("caption").text = "one two three four five six"; }},
+        {"a size",
+         [&] {
+             square.size = {60, 80};
+         }},
+        {"a larger sprite", [&] { world.Get<Image>("icon").scale = 2; }},
+        {"a box hidden", [&] { hide("square"); }},
+        {"a box shown", [&] { show("square"); }},
+        {"a child added", [&] { Instantiate(world.Object("square"), &row); }},
+        {"a child removed", [&] { Destroy(world.Object("word")); }},
+        {"a child moved elsewhere", [&] { world.Object("icon").SetParent(&world.Object("other")); }},
+        {"a box moved to a parent that does not arrange it",
+         [&] { world.Object("corner").SetParent(&square.Object(), SceneObject::Keep::Local); }},
+        {"the spacing",
+         [&] {
+             row.Get<Layout>()->spacing = {30, 0};
+         }},
+        {"an offset, as a clip sets it",
+         [&] {
+             SetField(square, "offset", Vec2{4, -8});
+         }},
+        {"a move by position",
+         [&] {
+             square.Object().SetLocalPosition({0, 0});
+         }},
+        {"an anchor", [&] { world.Get<Box>("panel").anchor = Anchor(); }},
+        {"changes while hidden",
+         [&] {
+             hide("row");
+             square.size = {20, 20};
+             show("row");
+         }},
+        {"changes under a hidden parent",
+         [&] {
+             hide("panel");
+             world.Get<Label>("caption").text = "one two three four";
+             show("panel");
+         }},
+        {"a box shown in a parent that changed while it was hidden",
+         [&] {
+             hide("folder");
+             world.RunFrames();
+             world.Get<Label>("caption").text = "one";
+             world.RunFrames();
+             show("folder");
+         }},
+        {"a layout switched off", [&] { world.Get<Layout>("other").SetEnabled(false); }},
+        {"a layout removed", [&] { Destroy(*row.Get<Layout>()); }},
+        {"a graphic removed", [&] { Destroy(world.Get<Label>("caption")); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = ShownEdges(world.Object("canvas"));
+        change();
+        world.RunFrames(2);
+        const auto after = ShownEdges(world.Object("canvas"));
+        EXPECT_NE(after, before) << what << " moves nothing, so it proves nothing";
+        EXPECT_EQ(after, FreshEdges(world)) << what;
+    }
 }
 
 TEST(Box, MistakesInContentAreReported) {
