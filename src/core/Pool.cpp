@@ -49,6 +49,18 @@ void PoolQueue::DropDestroyed() {
     std::erase_if(arriving, isDestroyed);
 }
 
+void PoolQueue::DropIdle(size_t out) {
+    while (SceneObject* idle = Pop()) Destroy(*idle);
+    members = out;
+    leaving = {};
+    arriving = {};
+    next = 0;
+    if (out > 0) {
+        leaving.reserve(std::bit_ceil(out));
+        arriving.reserve(std::bit_ceil(out));
+    }
+}
+
 void PoolMember::Enqueue() {
     if (queue) queue->Push(*this);
 }
@@ -90,6 +102,13 @@ void Pool::TakeBack(SceneObject& object) {
 
 void Pool::DropDestroyed() {
     for (auto& [key, queue] : queues) queue.DropDestroyed();
+}
+
+void Pool::DropIdle() {
+    std::map<const PoolQueue*, size_t> out;
+    for (const PoolMember& member : FindAll<PoolMember>()) ++out[member.queue.Get()];
+    for (auto& [key, queue] : queues) queue.DropIdle(out[&queue]);
+    std::erase_if(queues, [&](const auto& entry) { return out[&entry.second] == 0; });
 }
 
 PoolQueue& Pool::QueueFor(std::string_view key) {
