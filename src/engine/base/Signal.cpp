@@ -22,6 +22,11 @@ void SignalBase::Add(const Subscriber& subscriber) {
     subscribers.push_back(subscriber);
 }
 
+void SignalBase::ShrinkToFit() {
+    DropCancelled();
+    subscribers.shrink_to_fit();
+}
+
 void SignalBase::DropCancelled() {
     if (cancelled == 0 || raising > 0) return;
     std::erase_if(subscribers, [](const Subscriber& subscriber) { return !subscriber.subscription; });

@@ -21,6 +21,15 @@ void ColliderIndex::Add(Collider& collider) {
     Of(collider.filedLayer).Add(collider);
 }
 
+void ColliderIndex::ShrinkToFit() {
+    for (LayerShapes& layer : layers) layer.ShrinkToFit();
+    // Both are made again by each review.
+    for (std::vector<Collider*>* list : {&solids, &misfiled}) {
+        list->clear();
+        list->shrink_to_fit();
+    }
+}
+
 void ColliderIndex::Remove(Collider& collider) {
     Of(collider.filedLayer).Remove(collider);
 }

@@ -90,3 +90,18 @@ void LayerShapes::Sort() {
         forEachCell(range, [&](uint32_t& end) { entries[--end] = entry; });
     }
 }
+
+// The pieces and the grid may still describe colliders that have gone, so they are traced again when next
+// needed.
+void LayerShapes::ShrinkToFit() {
+    colliders.shrink_to_fit();
+    pieces.clear();
+    pieces.shrink_to_fit();
+    owners.clear();
+    owners.shrink_to_fit();
+    cellStarts.clear();
+    cellStarts.shrink_to_fit();
+    entries.clear();
+    entries.shrink_to_fit();
+    MarkStale();
+}

@@ -31,6 +31,11 @@ public:
         members.resize(count);
     }
 
+    void ShrinkToFit() {
+        CloseHoles();
+        members.shrink_to_fit();
+    }
+
     size_t Size() const { return members.size(); }
     /// Null for a hole.
     Component* At(size_t index) const { return members[index]; }

@@ -54,6 +54,18 @@ void Scheduler::ResumeDue() {
     std::erase_if(startOrder, [this](SequenceHandle sequence) { return !IsRunning(sequence); });
 }
 
+// The free tasks past the last one in use go. Generations never repeat, so a handle to one of them still
+// reads as ended.
+void Scheduler::ShrinkToFit() {
+    while (tasks.size() > 1 && !tasks.back().owner) tasks.pop_back();
+    tasks.shrink_to_fit();
+    std::erase_if(freeTasks, [this](uint32_t index) { return index >= tasks.size(); });
+    freeTasks.shrink_to_fit();
+    freeTasks.reserve(tasks.capacity());
+    std::erase_if(startOrder, [this](SequenceHandle sequence) { return !IsRunning(sequence); });
+    startOrder.shrink_to_fit();
+}
+
 void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait wait) {
     Task& task = tasks[current];
     task.waiting = waiting;

@@ -139,13 +139,28 @@ void World::RequestScene(std::string_view name) {
     }
 }
 
-void World::EndFrame() {
+bool World::EndFrame() {
     DestroyRequested();
-    if (!nextScene) return;
+    if (!nextScene) return false;
     DestroyRoots(false);
-    BuildScene();
-    // A second copy of a survivor destroys itself as it is created, and must not see a frame.
-    DestroyRequested();
+    return true;
+}
+
+// The lists keep only the room that the new scene needs, so that the busiest moment of the last one does not
+// stay with every scene after it.
+void World::ShrinkToFit() {
+    // A survivor, such as a pool, may have had many more children than it has now.
+    const auto shrinkChildren = [](const auto& self, std::vector<SceneObject*>& children) -> void {
+        children.shrink_to_fit();
+        for (SceneObject* child : children) self(self, child->children);
+    };
+    shrinkChildren(shrinkChildren, roots);
+    for (std::vector<Component*>& list : byType) list.shrink_to_fit();
+    for (CallbackList* list : {&firstFrames, &frames, &lateFrames}) list->ShrinkToFit();
+    changingActivity.shrink_to_fit();
+    copies = {};
+    scheduler.ShrinkToFit();
+    FreeIdleSequenceFrames();
 }
 
 void World::BuildScene() {
@@ -156,6 +171,9 @@ void World::BuildScene() {
     std::erase(roots, holder);
     delete holder;
     Admit(trees);
+    // A second copy of a survivor destroys itself as it is created, and must not see a frame.
+    DestroyRequested();
+    ShrinkToFit();
 }
 
 void World::DestroyRoots(bool survivorsToo) {
