@@ -52,12 +52,11 @@ void PoolQueue::DropDestroyed() {
 void PoolQueue::DropIdle(size_t out) {
     while (SceneObject* idle = Pop()) Destroy(*idle);
     members = out;
-    leaving = {};
-    arriving = {};
     next = 0;
-    if (out > 0) {
-        leaving.reserve(std::bit_ceil(out));
-        arriving.reserve(std::bit_ceil(out));
+    for (std::vector<Ref<PoolMember>>* list : {&leaving, &arriving}) {
+        list->clear();
+        list->shrink_to_fit();
+        if (out > 0) list->reserve(std::bit_ceil(out));
     }
 }
 
