@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -55,7 +56,7 @@ void PoolQueue::DropIdle(size_t out) {
     next = 0;
     for (std::vector<Ref<PoolMember>>* list : {&leaving, &arriving}) {
         list->clear();
-        list->shrink_to_fit();
+        ShrinkToPowerOfTwo(*list);
         if (out > 0) list->reserve(std::bit_ceil(out));
     }
 }

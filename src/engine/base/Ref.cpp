@@ -1,8 +1,7 @@
 #include "engine/base/Ref.h"
 
-#include <bit>
-
 #include "engine/base/Log.h"
+#include "engine/base/Room.h"
 
 namespace {
 uint32_t firstFree = 0;
@@ -45,13 +44,7 @@ uint32_t Referable::TakeSlot() {
 void Referable::ShrinkTable() {
     std::vector<Slot>& table = Table();
     while (table.size() > 1 && !table.back().tenant) table.pop_back();
-    // Room up to the next power of two, so that where the survivors happen to sit changes nothing.
-    if (const size_t room = std::bit_ceil(table.size()); table.capacity() != room) {
-        std::vector<Slot> roomy;
-        roomy.reserve(room);
-        roomy.assign(table.begin(), table.end());
-        table.swap(roomy);
-    }
+    ShrinkToPowerOfTwo(table);  // where the survivors happen to sit then changes nothing
     slots = table.data();
     slotCount = static_cast<uint32_t>(table.size());
     firstFree = 0;

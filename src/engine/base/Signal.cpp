@@ -1,5 +1,7 @@
 #include "engine/base/Signal.h"
 
+#include "engine/base/Room.h"
+
 void Subscription::Cancel() {
     if (!signal) return;
     signal->subscribers[index].subscription = nullptr;
@@ -24,7 +26,7 @@ void SignalBase::Add(const Subscriber& subscriber) {
 
 void SignalBase::ShrinkToFit() {
     DropCancelled();
-    subscribers.shrink_to_fit();
+    ShrinkToPowerOfTwo(subscribers);
 }
 
 void SignalBase::DropCancelled() {

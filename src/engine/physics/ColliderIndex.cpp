@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include "engine/base/Room.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 
@@ -26,7 +27,7 @@ void ColliderIndex::ShrinkToFit() {
     // Both are made again by each review.
     for (std::vector<Collider*>* list : {&solids, &misfiled}) {
         list->clear();
-        list->shrink_to_fit();
+        ShrinkToPowerOfTwo(*list);
     }
 }
 

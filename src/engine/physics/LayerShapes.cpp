@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -94,14 +95,14 @@ void LayerShapes::Sort() {
 // The pieces and the grid may still describe colliders that have gone, so they are traced again when next
 // needed.
 void LayerShapes::ShrinkToFit() {
-    colliders.shrink_to_fit();
+    ShrinkToPowerOfTwo(colliders);
     pieces.clear();
-    pieces.shrink_to_fit();
+    ShrinkToPowerOfTwo(pieces);
     owners.clear();
-    owners.shrink_to_fit();
+    ShrinkToPowerOfTwo(owners);
     cellStarts.clear();
-    cellStarts.shrink_to_fit();
+    ShrinkToPowerOfTwo(cellStarts);
     entries.clear();
-    entries.shrink_to_fit();
+    ShrinkToPowerOfTwo(entries);
     MarkStale();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Room.h"
 #include "engine/scene/Component.h"
 
 /// The running components that override one of the per-frame callbacks, in the order they were enabled.
@@ -33,7 +34,7 @@ public:
 
     void ShrinkToFit() {
         CloseHoles();
-        members.shrink_to_fit();
+        ShrinkToPowerOfTwo(members);
     }
 
     size_t Size() const { return members.size(); }

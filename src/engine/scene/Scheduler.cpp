@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/base/Room.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 
@@ -58,12 +59,12 @@ void Scheduler::ResumeDue() {
 // reads as ended.
 void Scheduler::ShrinkToFit() {
     while (tasks.size() > 1 && !tasks.back().owner) tasks.pop_back();
-    tasks.shrink_to_fit();
+    ShrinkToPowerOfTwo(tasks);  // which tasks the survivors and the new scene took then changes nothing
     std::erase_if(freeTasks, [this](uint32_t index) { return index >= tasks.size(); });
-    freeTasks.shrink_to_fit();
+    ShrinkToPowerOfTwo(freeTasks);
     freeTasks.reserve(tasks.capacity());
     std::erase_if(startOrder, [this](SequenceHandle sequence) { return !IsRunning(sequence); });
-    startOrder.shrink_to_fit();
+    ShrinkToPowerOfTwo(startOrder);
 }
 
 void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait wait) {

@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "engine/base/Room.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -41,7 +42,7 @@ public:
             for (void* frame : shelf.idle) ::operator delete(frame);
             shelf.made -= shelf.idle.size();
             shelf.idle.clear();
-            shelf.idle.shrink_to_fit();
+            ShrinkToPowerOfTwo(shelf.idle);
             if (shelf.made > 0) shelf.idle.reserve(std::bit_ceil(shelf.made));
         }
     }

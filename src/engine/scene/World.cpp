@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
@@ -151,13 +152,13 @@ bool World::EndFrame() {
 void World::ShrinkToFit() {
     // A survivor, such as a pool, may have had many more children than it has now.
     const auto shrinkChildren = [](const auto& self, std::vector<SceneObject*>& children) -> void {
-        children.shrink_to_fit();
+        ShrinkToPowerOfTwo(children);
         for (SceneObject* child : children) self(self, child->children);
     };
     shrinkChildren(shrinkChildren, roots);
-    for (std::vector<Component*>& list : byType) list.shrink_to_fit();
+    for (std::vector<Component*>& list : byType) ShrinkToPowerOfTwo(list);
     for (CallbackList* list : {&firstFrames, &frames, &lateFrames}) list->ShrinkToFit();
-    changingActivity.shrink_to_fit();
+    ShrinkToPowerOfTwo(changingActivity);
     copies = {};
     scheduler.ShrinkToFit();
     FreeIdleSequenceFrames();
