@@ -270,9 +270,13 @@ templates:
     world.RunFrames();
     const double before = MemoryNow().live;
 
-    for (int i = 0; i < 1000; ++i) {
-        world.Spawn("crowd", {static_cast<float>(i % 50), static_cast<float>(2 + i / 50)});
-        Instantiate(world.Find<Template>("sleeper"), &keeper);
+    constexpr int rows = 20;
+    constexpr int columns = 50;  // a thousand, none touching another
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            world.Spawn("crowd", {static_cast<float>(column), static_cast<float>(2 + row)});
+            Instantiate(world.Find<Template>("sleeper"), &keeper);
+        }
     }
     world.RunFrames(2);
     for (SceneObject* child : keeper.Children()) Destroy(*child);
