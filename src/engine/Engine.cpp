@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
@@ -64,6 +66,7 @@ void Engine::EndFrame() {
     systems->physics.ShrinkToFit();
     Referable::ShrinkTable();
     systems->world.BuildScene();
+    malloc_trim(0);  // and the pages that held it go back to the system
 }
 
 void Engine::RunFrame(float seconds, Draw draw) {
