@@ -5,8 +5,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
+// Every scene brings a copy of its own, which stands down. Its arrival means that a scene has been loaded,
+// and the copies left idle are given back, so that the effects of one run do not weigh on the next.
 void DynamicParticlePool::OnCreate() {
-    if (Instance) return Destroy(Object());
+    if (Instance) {
+        Instance->pool.DropIdle();
+        return Destroy(Object());
+    }
     Instance = this;
     SurviveSceneLoads(Object());
     pool.container = &CreateObject("ParticlePool", &Object());

@@ -4,7 +4,8 @@
 
 #include "core/Pool.h"
 
-/// Reuses one-shot effects, which hand themselves back through `PooledParticle`. It survives scene loads.
+/// Reuses one-shot effects, which hand themselves back through `PooledParticle`. It survives scene loads,
+/// with only the effects still playing.
 class DynamicParticlePool final : public Component {
 public:
     static inline Ref<DynamicParticlePool> Instance;

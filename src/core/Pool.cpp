@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -49,6 +50,17 @@ void PoolQueue::DropDestroyed() {
     std::erase_if(arriving, isDestroyed);
 }
 
+void PoolQueue::DropIdle(size_t out) {
+    while (SceneObject* idle = Pop()) Destroy(*idle);
+    members = out;
+    next = 0;
+    for (std::vector<Ref<PoolMember>>* list : {&leaving, &arriving}) {
+        list->clear();
+        ShrinkToPowerOfTwo(*list);
+        if (out > 0) list->reserve(std::bit_ceil(out));
+    }
+}
+
 void PoolMember::Enqueue() {
     if (queue) queue->Push(*this);
 }
@@ -90,6 +102,13 @@ void Pool::TakeBack(SceneObject& object) {
 
 void Pool::DropDestroyed() {
     for (auto& [key, queue] : queues) queue.DropDestroyed();
+}
+
+void Pool::DropIdle() {
+    std::map<const PoolQueue*, size_t> out;
+    for (const PoolMember& member : FindAll<PoolMember>()) ++out[member.queue.Get()];
+    for (auto& [key, queue] : queues) queue.DropIdle(out[&queue]);
+    std::erase_if(queues, [&](const auto& entry) { return out[&entry.second] == 0; });
 }
 
 PoolQueue& Pool::QueueFor(std::string_view key) {

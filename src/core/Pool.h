@@ -16,6 +16,8 @@ public:
     /// Null when no copy is idle.
     SceneObject* Pop();
     void DropDestroyed();
+    /// Destroys every idle copy and keeps room for the `out` members still in use, and no more.
+    void DropIdle(size_t out);
 
 private:
     /// Thousands may wait in a queue, scattered in memory: asks for those that later turns will read.
@@ -54,6 +56,8 @@ public:
     /// Queues any object under its own name, which for a copy is its template's.
     void TakeBack(SceneObject& object);
     void DropDestroyed();
+    /// Destroys every idle copy, and forgets each kind that has none in use.
+    void DropIdle();
 
 private:
     PoolQueue& QueueFor(std::string_view key);

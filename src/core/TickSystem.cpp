@@ -2,6 +2,11 @@
 
 #include "engine/base/Time.h"
 
+// The events outlive their scene, and would keep the room of the busiest moment of every scene before.
+void TickSystem::OnCreate() {
+    for (Channel& channel : channels) channel.event.ShrinkToFit();
+}
+
 void TickSystem::OnFrame() {
     for (Channel& channel : channels) {
         channel.elapsed += Time::Delta();

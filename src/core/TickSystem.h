@@ -22,6 +22,7 @@ private:
         float elapsed = 0;
     };
 
+    void OnCreate() override;
     void OnFrame() override;
 
     std::array<Channel, 3> channels{{

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
@@ -54,7 +56,17 @@ Engine::~Engine() {
 
 void Engine::Open(std::string_view scene) {
     systems->world.RequestScene(scene);
-    systems->world.EndFrame();
+    EndFrame();
+}
+
+// Between two scenes, whatever the busiest moment of the last one needed is given back, so that a scene
+// loaded for the hundredth time holds no more than it did the first.
+void Engine::EndFrame() {
+    if (!systems->world.EndFrame()) return;
+    systems->physics.ShrinkToFit();
+    Referable::ShrinkTable();
+    systems->world.BuildScene();
+    malloc_trim(0);  // and the pages that held it go back to the system
 }
 
 void Engine::RunFrame(float seconds, Draw draw) {
@@ -91,7 +103,7 @@ void Engine::RunFrame(float seconds, Draw draw) {
 
     run.audio.Update();
 
-    run.world.EndFrame();
+    EndFrame();
     run.preferences.Update();
 }
 

@@ -31,6 +31,9 @@ public:
 
 private:
     struct Systems;
+
+    void EndFrame();
+
     std::unique_ptr<Systems> systems;
 };
 

@@ -156,9 +156,12 @@ TEST_F(Pools, EffectsComeBackOnceTheyHavePlayedOut) {
     EXPECT_THAT(world.log.warnings, Contains(HasSubstr("trovato su blank")));
 }
 
-TEST_F(Pools, OnlyTheEffectPoolSurvivesASceneLoad) {
+// Idle effects kept from one run to the next would pile up with every retry.
+TEST_F(Pools, OnlyTheEffectPoolAndTheEffectsStillPlayingSurviveASceneLoad) {
     const Ref<DynamicParticlePool> effects = DynamicParticlePool::Instance;
     const Ref<SceneObject> object = &GetPebble();
+    const Ref<SceneObject> idle = &GetEffect("flash");
+    world.RunSeconds(0.3f);
     const Ref<SceneObject> playing = &GetEffect("sparks");
     const Ref<SceneObject> attached = &GetEffect("sparks");
     attached->SetParent(&world.Object("carrier"));
@@ -167,6 +170,8 @@ TEST_F(Pools, OnlyTheEffectPoolSurvivesASceneLoad) {
     world.RunSeconds(1);
     EXPECT_FALSE(object);
     EXPECT_FALSE(attached);
+    EXPECT_FALSE(idle);
+    EXPECT_TRUE(GetEffect("flash").IsActive());
     EXPECT_TRUE(DynamicObjectPool::Instance);
     ASSERT_TRUE(effects);
     EXPECT_EQ(DynamicParticlePool::Instance, effects);

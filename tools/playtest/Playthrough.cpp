@@ -168,6 +168,7 @@ RunResult Playthrough::Play(RunLength length) {
     RunResult result;
     Ref<DeathScreen> endScreen;  // the open one; it goes with its scene
     bool hasEnded = false;
+    memoryAtRetries.reserve(length.retries);  // so that the samples do not count themselves
     while (true) {
         if (!hasEnded && DeathScreen::instance->folder->IsActive()) {
             hasEnded = true;

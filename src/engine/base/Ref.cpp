@@ -1,23 +1,32 @@
 #include "engine/base/Ref.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Room.h"
 
 namespace {
 uint32_t firstFree = 0;
-}
+uint32_t lastGeneration = 0;  // a freed slot has generation 0, which no tenant is given
+}  // namespace
 
 Referable::Slot Referable::emptySlot;
 Referable::Slot* Referable::slots = &emptySlot;
+uint32_t Referable::slotCount = 1;
 
 Referable::Referable() {
     handle.index = TakeSlot();
-    handle.generation = slots[handle.index].generation;
-    slots[handle.index].tenant = this;
+    handle.generation = ++lastGeneration;
+    slots[handle.index] = {.tenant = this, .generation = handle.generation};
 }
 
 Referable::~Referable() {
-    slots[handle.index] = {.generation = handle.generation + 1, .nextFree = firstFree};
+    slots[handle.index] = {.nextFree = firstFree};
     firstFree = handle.index;
+}
+
+std::vector<Referable::Slot>& Referable::Table() {
+    // Never freed: objects held in static fields may outlive any other owner.
+    static auto* const table = new std::vector<Slot>(1);
+    return *table;
 }
 
 uint32_t Referable::TakeSlot() {
@@ -25,11 +34,23 @@ uint32_t Referable::TakeSlot() {
         firstFree = slots[index].nextFree;
         return index;
     }
-    // Never freed: objects held in static fields may outlive any other owner.
-    static auto* const table = new std::vector<Slot>(1);
-    table->emplace_back();
-    slots = table->data();
-    return static_cast<uint32_t>(table->size() - 1);
+    std::vector<Slot>& table = Table();
+    table.emplace_back();
+    slots = table.data();
+    slotCount = static_cast<uint32_t>(table.size());
+    return slotCount - 1;
+}
+
+void Referable::ShrinkTable() {
+    std::vector<Slot>& table = Table();
+    while (table.size() > 1 && !table.back().tenant) table.pop_back();
+    ShrinkToPowerOfTwo(table);  // where the survivors happen to sit then changes nothing
+    slots = table.data();
+    slotCount = static_cast<uint32_t>(table.size());
+    firstFree = 0;
+    for (uint32_t index = slotCount - 1; index > 0; --index) {
+        if (!table[index].tenant) table[index].nextFree = std::exchange(firstFree, index);
+    }
 }
 
 void Referable::ReportEmptyRef() {

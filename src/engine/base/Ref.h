@@ -24,9 +24,14 @@ public:
     Handle GetHandle() const { return handle; }
 
     static Referable* Resolve(Handle handle) {
+        if (handle.index >= slotCount) return nullptr;
         const Slot& slot = slots[handle.index];
         return slot.generation == handle.generation ? slot.tenant : nullptr;
     }
+
+    /// Drops the free slots past the last one in use, and hands out the lowest free ones first from now on.
+    /// Generations never repeat, so a reference to a dropped slot still reads as empty.
+    static void ShrinkTable();
 
     [[noreturn]] static void ReportEmptyRef();
 
@@ -39,6 +44,8 @@ private:
 
     static Slot emptySlot;  // stands in for the table until something is made
     static Slot* slots;     // slot 0 stays empty, for empty references
+    static uint32_t slotCount;
+    static std::vector<Slot>& Table();
     static uint32_t TakeSlot();
 
     Handle handle;

@@ -1,5 +1,7 @@
 #include "engine/base/Signal.h"
 
+#include "engine/base/Room.h"
+
 void Subscription::Cancel() {
     if (!signal) return;
     signal->subscribers[index].subscription = nullptr;
@@ -20,6 +22,11 @@ void SignalBase::Add(const Subscriber& subscriber) {
     subscriber.subscription->signal = this;
     subscriber.subscription->index = subscribers.size();
     subscribers.push_back(subscriber);
+}
+
+void SignalBase::ShrinkToFit() {
+    DropCancelled();
+    ShrinkToPowerOfTwo(subscribers);
 }
 
 void SignalBase::DropCancelled() {

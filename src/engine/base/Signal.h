@@ -31,6 +31,9 @@ public:
     SignalBase& operator=(const SignalBase&) = delete;
     ~SignalBase();
 
+    /// Forgets those who have left and keeps no more room than the rest need.
+    void ShrinkToFit();
+
 protected:
     struct Subscriber {
         Subscription* subscription;  // null once cancelled

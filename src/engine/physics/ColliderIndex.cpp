@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderIndex.h"
 
+#include "engine/base/Room.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 
@@ -19,6 +20,15 @@ void ColliderIndex::Add(Collider& collider) {
     collider.filedLayer = collider.Object().layer;
     used.Add(collider.filedLayer);
     Of(collider.filedLayer).Add(collider);
+}
+
+void ColliderIndex::ShrinkToFit() {
+    for (LayerShapes& layer : layers) layer.ShrinkToFit();
+    // Both are made again by each review.
+    for (std::vector<Collider*>* list : {&solids, &misfiled}) {
+        list->clear();
+        ShrinkToPowerOfTwo(*list);
+    }
 }
 
 void ColliderIndex::Remove(Collider& collider) {

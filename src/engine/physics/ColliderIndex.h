@@ -14,6 +14,7 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void ShrinkToFit();
     LayerShapes& Of(Layer layer) { return layers[layer.Index()]; }
 
     /// Catches up with what changes without notice: fields and layers. Gives the colliders that the solver

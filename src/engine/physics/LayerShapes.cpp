@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -89,4 +90,19 @@ void LayerShapes::Sort() {
                           static_cast<uint16_t>(range.bottom)};
         forEachCell(range, [&](uint32_t& end) { entries[--end] = entry; });
     }
+}
+
+// The pieces and the grid may still describe colliders that have gone, so they are traced again when next
+// needed.
+void LayerShapes::ShrinkToFit() {
+    ShrinkToPowerOfTwo(colliders);
+    pieces.clear();
+    ShrinkToPowerOfTwo(pieces);
+    owners.clear();
+    ShrinkToPowerOfTwo(owners);
+    cellStarts.clear();
+    ShrinkToPowerOfTwo(cellStarts);
+    entries.clear();
+    ShrinkToPowerOfTwo(entries);
+    MarkStale();
 }

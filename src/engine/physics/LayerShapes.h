@@ -14,6 +14,7 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkStale() { isTraced = isSorted = false; }
+    void ShrinkToFit();
 
     const std::vector<Collider*>& Colliders() const { return colliders; }
     /// For a loop over `colliders` that reads each one and its object: asks for those of later turns.

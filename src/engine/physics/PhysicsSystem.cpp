@@ -19,6 +19,11 @@ PhysicsSystem::~PhysicsSystem() {
     current = nullptr;
 }
 
+void PhysicsSystem::ShrinkToFit() {
+    colliders.ShrinkToFit();
+    if (solver->IsEmpty()) solver = std::make_unique<Solver>(colliders);
+}
+
 void PhysicsSystem::RunSteps() {
     lead -= Time::Delta();
     isStepping = true;

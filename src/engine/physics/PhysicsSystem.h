@@ -18,6 +18,10 @@ public:
     /// Sets the bodies' draw offsets to the frame's own moment; one that was teleported gets none.
     void Interpolate();
 
+    /// Between scenes: keeps no more room than the colliders left need, and starts Box2D afresh if it holds
+    /// nothing, as it never gives back what it has once used.
+    void ShrinkToFit();
+
     /// How long a force acts that is applied now.
     float ForceSeconds() const;
     Solver& GetSolver() { return *solver; }

@@ -13,6 +13,7 @@ public:
     void Add(BodyState& body);
     void Remove(BodyState& body);
     void Remove(const HingeJoint& hinge) { hinges.Remove(hinge); }
+    bool IsEmpty() const { return world.GetBodyCount() == 0 && world.GetJointCount() == 0; }
 
     void Step(float seconds, const Physics::Settings& settings, std::span<Collider* const> colliders);
     /// Draws every body this share of the last step back from where it is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Room.h"
 #include "engine/scene/Component.h"
 
 /// The running components that override one of the per-frame callbacks, in the order they were enabled.
@@ -29,6 +30,11 @@ public:
             members[count++] = member;
         }
         members.resize(count);
+    }
+
+    void ShrinkToFit() {
+        CloseHoles();
+        ShrinkToPowerOfTwo(members);
     }
 
     size_t Size() const { return members.size(); }

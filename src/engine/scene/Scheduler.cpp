@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/base/Room.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 
@@ -52,6 +53,18 @@ void Scheduler::ResumeDue() {
         if (IsRunning(sequence) && IsDue(tasks[sequence.handle.index])) Resume(sequence.handle.index);
     }
     std::erase_if(startOrder, [this](SequenceHandle sequence) { return !IsRunning(sequence); });
+}
+
+// The free tasks past the last one in use go. Generations never repeat, so a handle to one of them still
+// reads as ended.
+void Scheduler::ShrinkToFit() {
+    while (tasks.size() > 1 && !tasks.back().owner) tasks.pop_back();
+    ShrinkToPowerOfTwo(tasks);  // which tasks the survivors and the new scene took then changes nothing
+    std::erase_if(freeTasks, [this](uint32_t index) { return index >= tasks.size(); });
+    ShrinkToPowerOfTwo(freeTasks);
+    freeTasks.reserve(tasks.capacity());
+    std::erase_if(startOrder, [this](SequenceHandle sequence) { return !IsRunning(sequence); });
+    ShrinkToPowerOfTwo(startOrder);
 }
 
 void Scheduler::Suspend(std::coroutine_handle<> waiting, Wait wait) {

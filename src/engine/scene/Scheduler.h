@@ -14,6 +14,8 @@ public:
     void Stop(SequenceHandle sequence);
     void StopAll(Component& owner);
     void ResumeDue();
+    /// Keeps no more room than the sequences still running need.
+    void ShrinkToFit();
 
     /// Called by the sequence that is running, as it begins to wait.
     void Suspend(std::coroutine_handle<> waiting, Wait wait);

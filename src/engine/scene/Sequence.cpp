@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "engine/base/Room.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -36,6 +37,16 @@ public:
         shelves[ShelfOf(size)].idle.push_back(frame);
     }
 
+    void FreeIdle() {
+        for (Shelf& shelf : shelves) {
+            for (void* frame : shelf.idle) ::operator delete(frame);
+            shelf.made -= shelf.idle.size();
+            shelf.idle.clear();
+            ShrinkToPowerOfTwo(shelf.idle);
+            if (shelf.made > 0) shelf.idle.reserve(std::bit_ceil(shelf.made));
+        }
+    }
+
 private:
     struct Shelf {
         std::vector<void*> idle;
@@ -56,6 +67,10 @@ void* Sequence::promise_type::operator new(size_t size) {
 
 void Sequence::promise_type::operator delete(void* frame, size_t size) {
     framePool.Give(frame, size);
+}
+
+void FreeIdleSequenceFrames() {
+    framePool.FreeIdle();
 }
 
 void Wait::await_suspend(std::coroutine_handle<> waiting) const {

@@ -106,3 +106,6 @@ private:
 
     Handle handle;
 };
+
+/// Frees the frames that ended sequences leave for the next ones to use.
+void FreeIdleSequenceFrames();

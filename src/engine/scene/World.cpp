@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Prefetch.h"
+#include "engine/base/Room.h"
 #include "engine/content/Content.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
@@ -139,13 +140,28 @@ void World::RequestScene(std::string_view name) {
     }
 }
 
-void World::EndFrame() {
+bool World::EndFrame() {
     DestroyRequested();
-    if (!nextScene) return;
+    if (!nextScene) return false;
     DestroyRoots(false);
-    BuildScene();
-    // A second copy of a survivor destroys itself as it is created, and must not see a frame.
-    DestroyRequested();
+    return true;
+}
+
+// The lists keep only the room that the new scene needs, so that the busiest moment of the last one does not
+// stay with every scene after it.
+void World::ShrinkToFit() {
+    // A survivor, such as a pool, may have had many more children than it has now.
+    const auto shrinkChildren = [](const auto& self, std::vector<SceneObject*>& children) -> void {
+        ShrinkToPowerOfTwo(children);
+        for (SceneObject* child : children) self(self, child->children);
+    };
+    shrinkChildren(shrinkChildren, roots);
+    for (std::vector<Component*>& list : byType) ShrinkToPowerOfTwo(list);
+    for (CallbackList* list : {&firstFrames, &frames, &lateFrames}) list->ShrinkToFit();
+    ShrinkToPowerOfTwo(changingActivity);
+    copies = {};
+    scheduler.ShrinkToFit();
+    FreeIdleSequenceFrames();
 }
 
 void World::BuildScene() {
@@ -156,6 +172,9 @@ void World::BuildScene() {
     std::erase(roots, holder);
     delete holder;
     Admit(trees);
+    // A second copy of a survivor destroys itself as it is created, and must not see a frame.
+    DestroyRequested();
+    ShrinkToFit();
 }
 
 void World::DestroyRoots(bool survivorsToo) {

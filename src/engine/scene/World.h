@@ -22,8 +22,10 @@ public:
     void CallFrames();
     void ResumeSequences() { scheduler.ResumeDue(); }
     void CallLateFrames();
-    /// Destroys what was asked to be destroyed, and changes the scene if that was asked for.
-    void EndFrame();
+    /// Destroys what was asked to be destroyed, and the scene too if another was asked for. True when it did.
+    bool EndFrame();
+    /// Builds the scene that was asked for, once `EndFrame` has cleared the last one away.
+    void BuildScene();
 
     // Making and ending
 
@@ -59,7 +61,7 @@ private:
     void DestroyObjects(std::span<const Ref<SceneObject>> objects);
     void DestroyComponent(Component& component);
     void DestroyRoots(bool survivorsToo);
-    void BuildScene();
+    void ShrinkToFit();
 
     std::vector<SceneObject*> roots;  // owned
     std::deque<std::vector<Component*>> byType;

@@ -1,5 +1,6 @@
 #include "engine/scene/EventList.h"
 #include "engine/scene/Register.h"
+#include "playtest/Memory.h"
 #include "support/TestWorld.h"
 
 using testing::ElementsAre;
@@ -53,9 +54,18 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
+/// Keeps a sequence waiting for as long as it lives.
+class Sleeper final : public Component {
+    void OnEnable() override { Start(Sleep()); }
+
+    static Sequence Sleep() {
+        while (true) co_await Seconds(60);
+    }
+};
+
 class SceneTest : public testing::Test {
     void SetUp() override {
-        RegisterComponents<Witness>();
+        RegisterComponents<Witness, Sleeper>();
         calls.clear();
     }
 };
@@ -241,6 +251,40 @@ scenes:
 
     LoadScene("nowhere");
     EXPECT_EQ(world.log.TakeErrors().size(), 1u);
+}
+
+// Otherwise the busiest moment of one scene stays with every scene after it, which a player who retries a
+// hundred times pays for a hundred times over.
+TEST_F(SceneTest, ASceneLoadedAgainHoldsNoMoreThanBeforeACrowdCameAndWent) {
+    TestWorld world(R"(
+scenes:
+  test:
+    ground: {BoxCollider: {size: [100, 1]}}
+templates:
+  crowd: {Sleeper: {}, Body: {}, CircleCollider: {radius: 0.4}, children: {part: {Sleeper: {}}}}
+  sleeper: {Sleeper: {}}
+)");
+    SceneObject& keeper = world.Spawn("sleeper");
+    SurviveSceneLoads(keeper);
+    LoadScene("test");
+    world.RunFrames();
+    const double before = MemoryNow().live;
+
+    constexpr int rows = 20;
+    constexpr int columns = 50;  // a thousand, none touching another
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            world.Spawn("crowd", {static_cast<float>(column), static_cast<float>(2 + row)});
+            Instantiate(world.Find<Template>("sleeper"), &keeper);
+        }
+    }
+    world.RunFrames(2);
+    for (SceneObject* child : keeper.Children()) Destroy(*child);
+    LoadScene("test");
+    world.RunFrames();
+
+    constexpr double slackMegabytes = 16.0 / 1024;  // the crowd held more than half a megabyte
+    EXPECT_NEAR(MemoryNow().live, before, slackMegabytes);
 }
 
 TEST_F(SceneTest, AMirroredParentMirrorsItsChildrenButTheyCanStillAimInTheWorld) {
