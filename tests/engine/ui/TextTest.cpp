@@ -83,7 +83,7 @@ TEST(Label, WrapsAtGapsAndInsideOverlongWords) {
         {"a bcdefgh", 3, {3, 4}},   {"ab\n\nc", 9, {2, 3}},     {"’’’ <color=red>’’</color>", 6, {6, 1}},
         {"ab cd ef gh", 5, {5, 2}}, {"abc", 0.5f, {1, 3}},      {"", 3, {0, 1}},
         {"for 0.1 s.", 8, {6, 2}},  {"0.1 s. (3s)", 8, {6, 2}}, {"a 0.1 s.", 4, {3, 3}},
-        {"ab (3s)", 5, {4, 2}},     {"1 2 3 4", 3, {3, 2}},
+        {"ab (3s)", 5, {4, 2}},     {"1 2 3 4", 3, {3, 2}},     {"ab 5 kgxyz", 6, {5, 3}},
     };
     TestWorld world(oneLabel);
     Label& label = world.Get<Label>("label");

@@ -64,7 +64,13 @@ private:
         block.splitsWord |= fillsTheLine;
         if (fillsTheLine) return StartLine(block.characters.size(), pen);
         block.lineWidths.back() = word.widthBefore;
+        // A bound gap that is carried along stays a place to break for a group that fills the new line.
+        const Word carried =
+            bound.first > word.first
+                ? Word{.first = bound.first, .x = bound.x - word.x, .widthBefore = bound.widthBefore - word.x}
+                : Word{};
         StartLine(word.first, word.x);
+        bound = carried;
     }
 
     void StartLine(size_t first, int x) {
