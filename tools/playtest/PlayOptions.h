@@ -16,6 +16,8 @@ struct PlayOptions {
     std::string gun;
     bool invulnerable = false;
     std::filesystem::path shots;  // a folder for a picture every few seconds
+    int width = 1280;             // of the window, or of the pictures, in pixels
+    int height = 720;
 };
 
 /// When the bot stops.
