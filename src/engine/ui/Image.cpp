@@ -117,6 +117,7 @@ void Image::Paint(Brush& brush, const Rect& area) {
 void TextureView::Describe(Schema<TextureView>& schema) {
     schema.Include<Graphic>();
     schema.Field("keepAspect", &TextureView::keepAspect);
+    schema.Field("crop", &TextureView::crop);
 }
 
 Vec2 TextureView::NaturalSize(Vec2 /*given*/) {
@@ -125,6 +126,8 @@ Vec2 TextureView::NaturalSize(Vec2 /*given*/) {
 
 void TextureView::Paint(Brush& brush, const Rect& area) {
     const Picture picture(texture.Get());
-    brush.Paint(picture, keepAspect ? FitInside(area, NaturalSize({})) : area, {{}, picture.Size()},
-                color.WithAlpha(1));
+    const Rect whole{{}, picture.Size()};
+    if (keepAspect && crop)
+        return brush.Paint(picture, area, CropToShape(whole.max, area.Size()), color.WithAlpha(1));
+    brush.Paint(picture, keepAspect ? FitInside(area, NaturalSize({})) : area, whole, color.WithAlpha(1));
 }

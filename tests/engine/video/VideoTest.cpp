@@ -116,6 +116,29 @@ TEST_F(VideoPlayback, ReachesTheScreenTheRightWayUp) {
     EXPECT_THAT(shownAt(36, 18), IsNear(red));
 }
 
+TEST_F(VideoPlayback, ACroppedViewFillsAWiderScreenWithTheMiddleOfTheFilm) {
+    constexpr int zoom = 10;
+    TestWorld world(FilmYaml() + sceneYaml, {.display = EngineOptions::Display::Offscreen,
+                                             .width = 2 * zoom * width,
+                                             .height = zoom * height,
+                                             .mediaFolder = bakery.baked.path});
+    VideoPlayer& player = world.Get<VideoPlayer>("projector");
+    TextureView& screen = world.Get<TextureView>("screen");
+    screen.texture = &player.GetTexture();
+    const auto shownAt = [&](int x, int y) {
+        world.RunFrames(1, Engine::Draw::Yes);
+        return Pixel(world.engine.Screenshot().At(x, y));
+    };
+    player.Prepare();                                         // its first frame stays
+    EXPECT_THAT(shownAt(4 * zoom, 4 * zoom), IsNear(black));  // fitted inside, it leaves bars at the sides
+
+    // Twice as wide as the film, the screen shows its middle rows at twice the size, edge to edge.
+    screen.crop = true;
+    EXPECT_THAT(shownAt(4 * zoom, zoom), IsNear(red));
+    EXPECT_THAT(shownAt(4 * zoom, zoom * height - zoom), IsNear(blue));
+    EXPECT_THAT(shownAt(zoom * width, zoom * height / 2), IsNear(black));
+}
+
 TEST_F(VideoPlayback, ADamagedFileIsAnErrorAndPlaysAsBlack) {
     const std::filesystem::path file = bakery.baked.path / "videos/film.ogv";
     ASSERT_TRUE(WriteFile(file, ReadFile(file).value().substr(0, 200)));
