@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/devices/Devices.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -150,6 +151,31 @@ TEST(EndScreen, SumsUpTheRun) {
     for (const SceneObject* cell : game.screen->layoutGroup->Children())
         cells.push_back(cell->Get<Image>()->sprite);
     EXPECT_THAT(cells, testing::ElementsAre(item.itemImage, item.itemImage, bullet.itemImage));
+}
+
+TEST(EndScreen, ALongRunsItemsAreDrawnSmallerSoThatTheWayOutStaysOnTheScreen) {
+    EXPECT_EQ(DeathScreen::ItemCellScale(72, 1296, 72, 4), 1);
+    EXPECT_EQ(DeathScreen::ItemCellScale(73, 1296, 72, 4), 0.75f);
+    EXPECT_EQ(DeathScreen::ItemCellScale(120, 1296, 72, 4), 0.75f);
+    EXPECT_EQ(DeathScreen::ItemCellScale(121, 1296, 72, 4), 0.5f);
+    EXPECT_EQ(DeathScreen::ItemCellScale(1000, 1296, 72, 4), 0.5f);
+
+    ItemSO item;
+    EndingGame game;
+    item.itemImage = &game.Find<Sprite>("icon_skull");
+    game.screen->items.assign(160, &item);
+    game.RunSeconds(1);
+    game.screen->ShowDeathScreen();
+    game.RunSeconds(2);
+
+    const SceneObject& cell = *game.screen->layoutGroup->Children().front();
+    EXPECT_EQ(cell.Get<Box>()->size, (Vec2{36, 36}));
+    EXPECT_EQ(cell.Get<Image>()->scale, 0.5f);
+    const Rect screen = game.screen->Object().Get<Canvas>()->Area();
+    for (const Image* button : {game.screen->retry.Get(), game.screen->returnToPile.Get()}) {
+        const Rect& area = button->Object().Get<Box>()->Area();
+        EXPECT_GE(button->Position().y + area.min.y, screen.min.y + game.screen->Object().Position().y);
+    }
 }
 
 TEST(EndScreen, AnEndingIsRecordedForTheMaskAndPaysHalfAsMuchAgain) {

@@ -16,7 +16,7 @@ struct PlayOptions {
     std::string gun;
     bool invulnerable = false;
     std::filesystem::path shots;  // a folder for a picture every few seconds
-    int width = 1280;             // of those pictures, in pixels
+    int width = 1280;             // of the window, or of the pictures, in pixels
     int height = 720;
 };
 

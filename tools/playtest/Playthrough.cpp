@@ -32,10 +32,10 @@ EngineOptions EngineOptionsFor(const PlayOptions& options) {
     EngineOptions made;
     made.seed = options.seed;
     made.preferencesFile = options.save;
-    if (options.device == Device::Touch) made.machine.platform = PlatformKind::Mobile;
-    if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
     made.width = options.width;
     made.height = options.height;
+    if (options.device == Device::Touch) made.machine.platform = PlatformKind::Mobile;
+    if (!options.shots.empty()) made.display = EngineOptions::Display::Offscreen;
     return made;
 }
 

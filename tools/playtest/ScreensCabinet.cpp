@@ -13,7 +13,7 @@
 
 namespace {
 
-/// A save some way in: a few logs and deeds found, and some lives spent.
+/// A save some way in: a few logs and deeds found, some lives spent, and the long numbers that they leave.
 void FillTheSave() {
     const auto& logs = Achievements::instance->logs;
     for (const size_t found : {0, 1, 5, 6, 9}) Preferences::SetInt(logs[found]->playerPrefUnlocked, 1);
@@ -27,7 +27,16 @@ void FillTheSave() {
                                      {SaveKeys::dodges, 611},
                                      {SaveKeys::totalShots, 20877},
                                      {SaveKeys::hitsinflicted, 15342},
-                                     {SaveKeys::allCorpses, 1204}})
+                                     {SaveKeys::allCorpses, 14260},
+                                     {SaveKeys::corpses, 880},
+                                     {SaveKeys::maxClots, 186420},
+                                     {SaveKeys::antiGems, 3410},
+                                     {SaveKeys::plagueEnemiesDeath, 2318},
+                                     {SaveKeys::pickedupMutations, 41},
+                                     {SaveKeys::stompedEnemies, 312},
+                                     {SaveKeys::totalDamageDealt, 4812760},
+                                     {SaveKeys::maxDamageRecord, 2140},
+                                     {SaveKeys::damageTaken, 9120}})
         Preferences::SetInt(key, value);
 }
 

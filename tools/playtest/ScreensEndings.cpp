@@ -1,6 +1,8 @@
 #include "core/Stats.h"
+#include "engine/content/Content.h"
 #include "interface/endings/DeathScreen.h"
 #include "interface/endings/VicotryScreenHandler.h"
+#include "items/ItemSO.h"
 #include "player/Player.h"
 #include "playtest/Screens.h"
 
@@ -8,16 +10,20 @@ namespace {
 
 using Ending = VicotryScreenHandler::Ending;
 
-void MakeUpARun(PhotoShoot& shoot, int kills) {
+/// A run of that many kills, and about one item for every five of them, taken from the catalogue in turn.
+void MakeUpARun(const Studio& studio, PhotoShoot& shoot, int kills) {
     shoot.EnterQuietArena();
     Stats::instance->kills = kills;
     Stats::instance->cloats = 2 * kills + 9;
     DeathScreen::instance->aliveTimer = 2.3f * static_cast<float>(kills);
+    const std::vector<const ItemSO*> catalogue = studio.content.All<ItemSO>();
+    for (int item = 0; item < kills / 5 && !catalogue.empty(); ++item)
+        DeathScreen::instance->items.push_back(catalogue[static_cast<size_t>(item) % catalogue.size()]);
 }
 
 void PhotographDeath(const Studio& studio) {
     PhotoShoot shoot(studio);
-    MakeUpARun(shoot, 64);
+    MakeUpARun(studio, shoot, 64);
     Player::instance->Die();
     shoot.RunSeconds(7);
     shoot.Take("end_death");
@@ -25,7 +31,7 @@ void PhotographDeath(const Studio& studio) {
 
 void PhotographVictory(const Studio& studio, Ending ending, const std::string& name) {
     PhotoShoot shoot(studio);
-    MakeUpARun(shoot, 812);
+    MakeUpARun(studio, shoot, ending == Ending::King ? 812 : 420);
     VicotryScreenHandler::instance->StartAnimation(ending);
     shoot.RunSeconds(7);
     shoot.Take("cut_in_" + name);

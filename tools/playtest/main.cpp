@@ -21,7 +21,9 @@ int WithGameContent(int (*command)(const Content&, const Options&), const Option
 
 void AddSizeOption(CLI::App& command, int& width, int& height) {
     const auto store = [&](const std::pair<int, int>& size) { std::tie(width, height) = size; };
-    command.add_option_function<std::pair<int, int>>("--size", store, "The picture's size in pixels")
+    command
+        .add_option_function<std::pair<int, int>>("--size", store,
+                                                  "The size of the window or the pictures, in pixels")
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192));

@@ -122,7 +122,7 @@ void Image::Paint(Brush& brush, const Rect& area) {
 void TextureView::Describe(Schema<TextureView>& schema) {
     schema.Include<Graphic>();
     schema.Field("keepAspect", &TextureView::keepAspect);
-    schema.Field("cover", &TextureView::cover);
+    schema.Field("crop", &TextureView::crop);
 }
 
 Vec2 TextureView::NaturalSize(Vec2 /*given*/) {
@@ -137,13 +137,7 @@ bool TextureView::TakeChanges() {
 void TextureView::Paint(Brush& brush, const Rect& area) {
     const Picture picture(texture.Get());
     const Rect whole{{}, picture.Size()};
-    if (!cover) {
-        brush.Paint(picture, keepAspect ? FitInside(area, NaturalSize({})) : area, whole, color.WithAlpha(1));
-        return;
-    }
-    // The middle of the picture, in the shape of the box.
-    const Vec2 size = area.Size();
-    const float scale = std::max(size.x / whole.max.x, size.y / whole.max.y);
-    brush.Paint(picture, area, Rect::Around(whole.Centre(), scale > 0 ? size / scale : whole.max),
-                color.WithAlpha(1));
+    if (keepAspect && crop)
+        return brush.Paint(picture, area, CropToShape(whole.max, area.Size()), color.WithAlpha(1));
+    brush.Paint(picture, keepAspect ? FitInside(area, NaturalSize({})) : area, whole, color.WithAlpha(1));
 }

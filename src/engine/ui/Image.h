@@ -38,7 +38,8 @@ class TextureView final : public Graphic {
 public:
     Ref<const Texture> texture;  // without one, it shows its plain colour
     bool keepAspect = true;
-    bool cover = false;  // keeping its aspect, it fills the box and crops what lies outside, as a screen must
+    bool crop =
+        false;  // keeping its shape, it fills the box and loses what overflows, instead of fitting inside
 
     static void Describe(Schema<TextureView>& schema);
 

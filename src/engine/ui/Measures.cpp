@@ -84,3 +84,8 @@ Rect FitInside(const Rect& area, Vec2 size) {
     if (size.x <= 0 || size.y <= 0) return area;
     return Rect::Around(area.Centre(), size * std::min(area.Size().x / size.x, area.Size().y / size.y));
 }
+
+Rect CropToShape(Vec2 size, Vec2 shape) {
+    if (shape.x <= 0 || shape.y <= 0) return {{}, size};
+    return Rect::Around(size / 2, shape * std::min(size.x / shape.x, size.y / shape.y));
+}

@@ -43,3 +43,6 @@ void ReadValue(Reader& reader, const YamlNode& node, Spacing& spacing);
 
 /// The largest rectangle of the shape of `size` that fits in the middle of `area`.
 Rect FitInside(const Rect& area, Vec2 size);
+/// The middle of a picture of `size` that has the shape of `shape`, cut evenly from the sides that overflow
+/// it.
+Rect CropToShape(Vec2 size, Vec2 shape);

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cmath>
+#include <optional>
+
 #include "core/Spawn.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
@@ -15,8 +19,10 @@
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "input/GamepadListSelector.h"
 #include "interface/SaveKeys.h"
 #include "items/ItemSO.h"
@@ -67,6 +73,7 @@ void DeathScreen::Describe(Schema<DeathScreen>& schema) {
     schema.Field("plagueTitles", &DeathScreen::plagueTitles).Required();
     schema.Field("countSound", &DeathScreen::countSound).Required();
     schema.Field("duration", &DeathScreen::duration);
+    schema.Field("itemRows", &DeathScreen::itemRows);
     schema.Method("HideDeathScreen", &DeathScreen::HideDeathScreen);
     schema.Method("StartIncrement", &DeathScreen::StartIncrement);
     schema.Method("EndAnimation", &DeathScreen::EndAnimation);
@@ -160,13 +167,34 @@ void DeathScreen::ShowSummary() {
     corpseShow->text = std::to_string(0);
 }
 
+float DeathScreen::ItemCellScale(int count, float width, float cell, int rows) {
+    constexpr std::array scales{1.0f, 0.75f, 0.5f};
+    for (const float scale : scales) {
+        const auto across = static_cast<int>(std::floor(width / (cell * scale)));
+        const auto down = static_cast<int>(std::floor(static_cast<float>(rows) / scale));
+        if (count <= across * down) return scale;
+    }
+    return scales.back();
+}
+
 void DeathScreen::PopulateItems() {
     layoutGroup->SetActive(!items.empty());
+    std::optional<float> scale;
     for (const bool bullets : {false, true}) {
         for (const ItemSO* item : items) {
             if (item->isBullet != bullets) continue;
             SceneObject& cell = Instantiate(*itemPlaceholder, layoutGroup.Get());
-            if (Image* image = cell.GetInChildren<Image>()) image->sprite = item->itemImage;
+            Box& box = *cell.Get<Box>();
+            if (!scale) {
+                const float width =
+                    layoutGroup->Get<Box>()->size.x - layoutGroup->Get<Layout>()->padding.Total().x;
+                scale = ItemCellScale(static_cast<int>(items.size()), width, box.size.x, itemRows);
+            }
+            box.size *= *scale;
+            if (Image* image = cell.GetInChildren<Image>()) {
+                image->sprite = item->itemImage;
+                image->scale = *scale;
+            }
         }
     }
 }

@@ -36,6 +36,7 @@ public:
     std::vector<Epitaph> deathTitles, kingTitles, plagueTitles;
     const Sound* countSound = nullptr;
     float duration = 3;  // real seconds of counting up
+    int itemRows = 4;    // of full-sized item cells that fit on the screen under the tally
 
     std::vector<const ItemSO*> items;  // gained in this run, in order
     float aliveTimer = 0;              // seconds
@@ -45,6 +46,11 @@ public:
     bool restarting = false;  // from a retry until the scene reloads
 
     static void Describe(Schema<DeathScreen>& schema);
+
+    /// How much smaller the item cells are drawn, so that `count` of them fit in the room of `rows` rows of
+    /// full-sized cells of side `cell` across `width`: a whole, three quarters or a half, so that their
+    /// pixels stay whole.
+    static float ItemCellScale(int count, float width, float cell, int rows);
 
     /// Only the first call of a run counts.
     void CallDeathMenu(CallType type);

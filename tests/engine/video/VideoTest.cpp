@@ -116,39 +116,27 @@ TEST_F(VideoPlayback, ReachesTheScreenTheRightWayUp) {
     EXPECT_THAT(shownAt(36, 18), IsNear(red));
 }
 
-// A wide picture on a square screen: fitted inside it leaves bands, and covering it crops the sides.
-TEST(VideoOnScreen, CoveringCropsTheSidesInsteadOfLeavingBands) {
-    const std::string still = fmt::format(R"(
-palette:
-  test_red: {{key: R, color: "#e03020"}}
-sprites:
-  red_block: {}
-videos:
-  film: {{width: {}, height: {}, length: 1, layers: [{{sprites: [red_block], position: {{0: [-12, 0]}}}}]}}
-)",
-                                          Block('R'), width, height);
-    Bakery bakery;
-    ASSERT_THAT(bakery.Bake(still), IsEmpty());
+TEST_F(VideoPlayback, ACroppedViewFillsAWiderScreenWithTheMiddleOfTheFilm) {
     constexpr int zoom = 10;
-    for (const bool cover : {false, true}) {
-        SCOPED_TRACE(cover ? "covering" : "fitted");
-        TestWorld world(still + sceneYaml, {.display = EngineOptions::Display::Offscreen,
-                                            .width = zoom * height,
-                                            .height = zoom * height,
-                                            .mediaFolder = bakery.baked.path});
-        VideoPlayer& player = world.Get<VideoPlayer>("projector");
-        TextureView& screen = world.Get<TextureView>("screen");
-        screen.texture = &player.GetTexture();
-        screen.cover = cover;
-        player.Play();
+    TestWorld world(FilmYaml() + sceneYaml, {.display = EngineOptions::Display::Offscreen,
+                                             .width = 2 * zoom * width,
+                                             .height = zoom * height,
+                                             .mediaFolder = bakery.baked.path});
+    VideoPlayer& player = world.Get<VideoPlayer>("projector");
+    TextureView& screen = world.Get<TextureView>("screen");
+    screen.texture = &player.GetTexture();
+    const auto shownAt = [&](int x, int y) {
         world.RunFrames(1, Engine::Draw::Yes);
-        // The block spans the picture's columns 4 to 12 of 40, in the middle rows.
-        const auto shownAt = [&](int x) {
-            return Pixel(world.engine.Screenshot().At(zoom * x, zoom * height / 2));
-        };
-        EXPECT_THAT(shownAt(1), IsNear(cover ? red : black));
-        EXPECT_THAT(shownAt(5), IsNear(cover ? black : red));
-    }
+        return Pixel(world.engine.Screenshot().At(x, y));
+    };
+    player.Prepare();                                         // its first frame stays
+    EXPECT_THAT(shownAt(4 * zoom, 4 * zoom), IsNear(black));  // fitted inside, it leaves bars at the sides
+
+    // Twice as wide as the film, the screen shows its middle rows at twice the size, edge to edge.
+    screen.crop = true;
+    EXPECT_THAT(shownAt(4 * zoom, zoom), IsNear(red));
+    EXPECT_THAT(shownAt(4 * zoom, zoom * height - zoom), IsNear(blue));
+    EXPECT_THAT(shownAt(zoom * width, zoom * height / 2), IsNear(black));
 }
 
 TEST_F(VideoPlayback, ADamagedFileIsAnErrorAndPlaysAsBlack) {
