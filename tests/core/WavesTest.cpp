@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/GameLayers.h"
 #include "core/GameManager.h"
 #include "core/Stats.h"
 #include "core/presentation/Fader.h"
@@ -14,6 +15,7 @@
 #include "core/run/WaveHandler.h"
 #include "enemies/Enemy.h"
 #include "engine/navigation/NavigationGrid.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "interface/Dialogues/DialogueActions.h"
@@ -170,6 +172,31 @@ TEST(EnemyBatch, StaysWithinTheWavesRoomAndItsOwnLimit) {
         EXPECT_EQ(most, test.placed) << test.rolled << " rolled with " << test.alive << " alive";
     }
     EXPECT_THAT(game.log.warnings, Contains(HasSubstr("Impossibile")));
+}
+
+// A companion put inside a ceiling stood behind ground from every shot, and its wave could never end.
+TEST(EnemyBatch, PutsTheBossesCompanionBesideItButNeverInsideTheGround) {
+    WaveGame game;
+    game.level.secondBoss = &game.Find<Template>("extra");
+    game.level.spawnTimer = 0;
+    game.EnterQuietArena();
+    // Spawn points low over the floor, where the disc around the boss reaches into it.
+    const Vec2 low = Player::instance->Position() + Vec2{0, 1.5f};
+    game.director.Object().ForEachInChildren<SpawnPointBehaviour>(
+        [&](const SpawnPointBehaviour& point) { point.Object().SetPosition(low); });
+    game.director.currentWave = bossWave;
+    for (int i = 0; i < 30; ++i) {
+        game.director.spawnedBoss = false;
+        game.director.currentEnemies = 0;
+        EnemyBatch batch(game.director);
+        const SequenceHandle running = game.director.Start(batch.Run());
+        while (running.IsRunning()) game.engine.RunFrame(0.1f, Engine::Draw::No);
+        ASSERT_THAT(game.Names(), ElementsAre("lamento", "extra"));
+        const Vec2 companion = game.director.enemies.back()->Position();
+        EXPECT_FALSE(Physics::OverlapCircle(companion, 0.4f, Layers::ground))
+            << companion.x << ", " << companion.y;
+        for (const Ref<Enemy>& enemy : std::vector(game.director.enemies)) enemy->Object().SetActive(false);
+    }
 }
 
 TEST(EnemyBatch, SpendsCapsulesInTheFirstWaveOnly) {

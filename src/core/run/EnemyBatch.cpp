@@ -128,7 +128,8 @@ Sequence EnemyBatch::PlaceEnemies() {
             TutorialHandler::instance->CallFirstEnemy();
         }
         co_await AwaitDialogueEnd(Seconds(4));
-        if (companion) Place(*companion, position + Random::InsideUnitCircle() * SpawnPointBehaviour::reach);
+        // Beside the boss, but never inside a wall or a ceiling, where no shot could reach it.
+        if (companion) Place(*companion, Enemy::FreeSpotNear(position));
         if (director.IsBossWave()) director.spawnedBoss = true;
 
         if (i % enemiesPerBreath == 0) co_await NextFrame();
