@@ -36,6 +36,13 @@ void Box::Settle() {
     if (inputs.life != Object().Life()) Refresh();
 }
 
+// Taken off an object that stays, it leaves its children to its parent's area and its place in its parent's
+// layout empty.
+void Box::OnDestroy() {
+    if (!Object().IsActive()) return;
+    if (Canvas* canvas = Object().GetInParents<Canvas>()) canvas->LayOutAllNext();
+}
+
 Vec2 Box::FixedAxes() const {
     const Vec2 span = anchor.Size();
     return {size.x > 0 || span.x > 0 ? 1.0f : 0.0f, size.y > 0 || span.y > 0 ? 1.0f : 0.0f};

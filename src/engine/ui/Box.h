@@ -51,6 +51,7 @@ public:
 private:
     void OnCreate() override { Settle(); }
     void OnEnable() override { Settle(); }
+    void OnDestroy() override;
 
     void Settle();
     bool WasMoved() const { return Object().LocalPosition() != placedAt; }

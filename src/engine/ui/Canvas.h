@@ -21,6 +21,8 @@ public:
     /// Brings every box up to date: all of them when the canvas changes shape, and otherwise those whose
     /// inputs have changed. It happens by itself when boxes appear, and late in every frame.
     void LayOut();
+    /// Has the next `LayOut` lay out every box, after a change that no box is left to tell of.
+    void LayOutAllNext() { laidOutArea.reset(); }
 
     void Draw(Painter& painter) override;
 

@@ -175,6 +175,11 @@ other:
         {"a larger sprite", [&] { world.Get<Image>("icon").scale = 2; }},
         {"a box hidden", [&] { hide("square"); }},
         {"a box shown", [&] { show("square"); }},
+        {"a text drawn larger", [&] { word.scale = 2; }},
+        {"a padding",
+         [&] {
+             world.Get<Layout>("panel").padding = {{6, 6}, {6, 6}};
+         }},
         {"a child added", [&] { Instantiate(world.Object("square"), &row); }},
         {"a child removed", [&] { Destroy(world.Object("word")); }},
         {"a child moved elsewhere", [&] { world.Object("icon").SetParent(&world.Object("other")); }},
@@ -216,6 +221,12 @@ other:
         {"a layout switched off", [&] { world.Get<Layout>("other").SetEnabled(false); }},
         {"a layout removed", [&] { Destroy(*row.Get<Layout>()); }},
         {"a graphic removed", [&] { Destroy(world.Get<Label>("caption")); }},
+        {"a graphic swapped for another",
+         [&] {
+             Destroy(world.Get<Image>("icon"));
+             world.Object("icon").Add<Label>().text = "an icon no more";
+         }},
+        {"a box taken off a child that is arranged", [&] { Destroy(square); }},
     };
     for (const auto& [what, change] : changes) {
         const auto before = ShownEdges(world.Object("canvas"));
