@@ -264,7 +264,7 @@ TEST(Hud, EachDamageNumberLeavesNothingOfItsLookToTheNext) {
         const DamageIndicator& number = DamageIndicator::Show(kind, 14, {});
         game.RunFrames();
         EXPECT_EQ(number.text->text, text);
-        EXPECT_EQ(number.outline->color == number.critOutline, kind == Kind::Critical);
+        EXPECT_EQ(number.outline->IsEnabled(), kind == Kind::Critical);
         EXPECT_EQ(number.Object().LocalScale().x > 1, kind == Kind::Critical);
         EXPECT_EQ(number.text->color == Color::white, kind != Kind::Hurt);
         EXPECT_EQ(number.heart->Object().IsActive(), kind == Kind::Heal);

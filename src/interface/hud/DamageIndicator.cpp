@@ -25,8 +25,6 @@ void DamageIndicator::Describe(Schema<DamageIndicator>& schema) {
     schema.Field("outline", &DamageIndicator::outline).Required();
     schema.Field("heart", &DamageIndicator::heart).Required();
     schema.Field("hurtColor", &DamageIndicator::hurtColor);
-    schema.Field("plainOutline", &DamageIndicator::plainOutline);
-    schema.Field("critOutline", &DamageIndicator::critOutline);
     schema.Method("Die", &DamageIndicator::Die);
     schema.Check([](const DamageIndicator& number, Problems& problems) {
         problems.Unless(number.Get<Animator>() != nullptr, "needs an Animator");
@@ -62,6 +60,6 @@ void DamageIndicator::OnLateFrame() {
     if (isDodge) return;
     Get<Animator>()->speed = animSpeed;
     text->Print("{}{}{}", damage > 0 ? "+" : "", damage, isCrit ? "!" : "");
-    outline->color = isCrit ? critOutline : plainOutline;
+    outline->SetEnabled(isCrit);
     heart->Object().SetActive(showHeart);
 }

@@ -26,8 +26,6 @@ public:
     Ref<Outline> outline;
     Ref<Image> heart;
     Color hurtColor = Color::red;
-    Color plainOutline = Color::black;  // so that a number reads over a pale enemy
-    Color critOutline = Color::red;
 
     static void Describe(Schema<DamageIndicator>& schema);
 
